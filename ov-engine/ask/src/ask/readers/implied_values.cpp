@@ -51,12 +51,6 @@ WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     return words;
 }
 
-// Whether the phrase stands at `k` among the question's word pieces.
-bool phrase_at(const std::vector<WordPiece>& pieces, size_t k, const std::vector<std::string>& phrase) {
-    return !phrase.empty() && k + phrase.size() <= pieces.size() &&
-           std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &WordPiece::text);
-}
-
 // Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read once for the question.
 const std::vector<bool>& said_phrases(const ReaderState& state) {
     std::optional<std::vector<bool>>& said = state.question.implied_phrases;
@@ -84,7 +78,9 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
     constexpr std::string_view REFERENCE[] = {"above", "below", "vs", "versus", "relative", "compared"};
     std::vector<size_t> places;
     for (size_t k = 0; k < pieces.size(); ++k) {
-        if (!phrase_at(pieces, k, phrase)) continue;
+        if (k + phrase.size() > pieces.size() ||
+            !std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &WordPiece::text))
+            continue;
         const size_t first = pieces[k].token, next = pieces[k + phrase.size() - 1].token + 1;
         const bool measured = std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
                                           [&](const Token& token) { return listed(REFERENCE, token.lower); });
@@ -200,13 +196,6 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
     });
 }
 
-// "ISA+10", "isa-10": a sign between a word naming the reference and a bare number.
-bool states_difference(const ReaderState& state, const StatedNumber& number, const ValueFromReference& rule) {
-    const size_t at = number.position;
-    return !number.unit && !number.percent && at >= 2 && is_mark_of(state.tokens[at - 1], "+-") &&
-           listed(rule.references, state.tokens[at - 2].lower);
-}
-
 }  // namespace
 
 void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
@@ -217,8 +206,12 @@ void place_values_from_reference(ReaderState& state) {
     for (const ValueFromReference& rule : state.reader.vocabulary.values_from_reference) {
         const InputSpec* input = input_meaning(state, rule.meaning);
         const InputSpec* at = input_meaning(state, rule.at);
-        const auto stated = std::ranges::find_if(
-            state.unread_numbers, [&](const StatedNumber& number) { return states_difference(state, number, rule); });
+        // "ISA+10", "isa-10": a sign between a word naming the reference and a bare number.
+        const auto stated = std::ranges::find_if(state.unread_numbers, [&](const StatedNumber& number) {
+            const size_t k = number.position;
+            return !number.unit && !number.percent && k >= 2 && is_mark_of(state.tokens[k - 1], "+-") &&
+                   listed(rule.references, state.tokens[k - 2].lower);
+        });
         if (input == nullptr || at == nullptr || state.is_placed(*input) || !state.placed.contains(at->symbol) ||
             stated == state.unread_numbers.end() || holds_any(state.question.words, rule.unless))
             continue;
@@ -227,8 +220,7 @@ void place_values_from_reference(ReaderState& state) {
         const auto output = std::ranges::find(reference.values, rule.output, &AnswerValue::name);
         if (output == reference.values.end() || !output->value.is_number()) continue;
         const size_t first = stated->position - 2;
-        const double sign = state.tokens[first + 1].text == "-" ? -1.0 : 1.0;
-        const double difference = sign * state.tokens[stated->position].value;
+        const double difference = (state.tokens[first + 1].text == "-" ? -1.0 : 1.0) * state.tokens[first + 2].value;
         const double value = output->value.number_value() + difference;
         state.placed.emplace(input->symbol, InputValue(format_significant(value, 12) + " " + output->unit));
         state.implying_words.insert({state.tokens[first].lower, state.tokens[first + 1].lower});

@@ -15,11 +15,6 @@ namespace {
 
 constexpr size_t FEWEST_UNCOUNTED_ITEMS = 3;
 
-bool takes_depth(const InputSpec& input, size_t depth) {
-    if (input.type == "vector") return depth == 1;
-    return (input.type == "matrix" || input.type == "edges") && depth == 2;
-}
-
 // The word after `marker` in a meaning, normalised, without a possessive "'s": "tier" of "at each tier's edge".
 std::optional<std::string> word_after(const std::string& meaning, std::string_view marker) {
     const size_t at = meaning.find(marker);
@@ -302,7 +297,8 @@ void read_counts(ReaderState& state) {
 }
 
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input) {
-    if (!takes_depth(input, list_depth(list.value))) return std::nullopt;
+    // A vector takes a list of numbers; a matrix or edges, a list of lists.
+    if (!is_list_type(input.type) || list_depth(list.value) != (input.type == "vector" ? 1u : 2u)) return std::nullopt;
     if (!list.dimension || is_dimensionless(*list.dimension)) return list.value;
     const std::optional<Unit> unit = meaning_unit(input);
     if (!unit || unit->dim != *list.dimension || list_depth(list.value) != 1) return std::nullopt;

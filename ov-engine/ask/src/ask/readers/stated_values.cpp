@@ -136,12 +136,6 @@ bool writes_derivative(const std::string& ratio, const InputSpec& input) {
            writes_variable(ratio.substr(slash + 2), meaning.substr(close + 4, end - close - 4));
 }
 
-// Whether the symbol, in lower case, begins with the written word and is longer.
-bool starts_with_lower(const std::string& symbol, const std::string& word) {
-    const std::string lower = lower_case(symbol);
-    return lower.size() > word.size() && lower.starts_with(word);
-}
-
 // The unit the model's words give a value written in `unit`, or bare, for this input, if any: the written unit to the
 // rule's, across the rule, to the unit the value is written in.
 std::optional<UnitRun> unit_read_as(const ReaderState& state, const std::optional<UnitRun>& unit,
@@ -198,7 +192,9 @@ const InputSpec* input_of_unit(const ReaderState& state, const Token& word, size
     if (!unit || is_dimensionless(unit->unit.dim)) return nullptr;
     const auto fits = [&](const InputSpec& input) {
         const std::optional<Dimension>& wanted = state.kind_dimension(input);
-        return starts_with_lower(input.symbol, word.lower) && wanted && unit_for_dimension(*unit, *wanted);
+        const std::string symbol = lower_case(input.symbol);  // longer than the word, and begins with it
+        return symbol.size() > word.lower.size() && symbol.starts_with(word.lower) && wanted &&
+               unit_for_dimension(*unit, *wanted);
     };
     if (const InputSpec* only = sole(state.procedure.inputs, fits)) return only;
     return sole(state.procedure.inputs, [&](const InputSpec& input) { return input.required && fits(input); });
