@@ -89,18 +89,6 @@ AskedQualifiers read_asked_qualifiers(const ReaderState& state) {
     return asked;
 }
 
-// Whether the procedure takes every value the reading placed: an input of the same name that
-// takes a list where the reading's took a list, a number where it took a number.
-bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure) {
-    return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
-        const InputSpec* read = declared_input(state.procedure, input.first);
-        return std::ranges::any_of(procedure.inputs, [&](const InputSpec& spec) {
-            return spec.symbol == input.first &&
-                   (read == nullptr || is_list_type(read->type) == is_list_type(spec.type));
-        });
-    });
-}
-
 // Whether words after an output's noun that the asked phrase does not say narrow it to a part
 // ("zorp of each tier"): such an output is no other kind of the asked noun. Words naming a kind
 // the model tells quantities by ("zorp as a true zorp") make it another kind.
@@ -260,6 +248,16 @@ QualifiedNoun qualified_noun(const std::vector<std::string>& head) {
         named.noun = std::move(normal);
     }
     return named;
+}
+
+bool takes_values_read(const ReaderState& state, const ProcedureSpec& other) {
+    return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
+        const InputSpec* read = declared_input(state.procedure, input.first);
+        return std::ranges::any_of(other.inputs, [&](const InputSpec& spec) {
+            return spec.symbol == input.first &&
+                   (read == nullptr || is_list_type(read->type) == is_list_type(spec.type));
+        });
+    });
 }
 
 }  // namespace ov

@@ -341,6 +341,9 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
 // What the question's asked words name in the model (AskedQualifiers): read by the first reading that asks and kept
 // with the question's words, so that every capability tried reads it once.
 const AskedQualifiers& asked_qualifiers(const ReaderState& state);
+// Whether the other capability takes every value the reading placed: an input of the same name that takes a list where
+// the reading's took a list, a number where it took a number; a value it has no input for tells the two apart.
+bool takes_values_read(const ReaderState& state, const ProcedureSpec& other);
 
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
 std::string content_form(std::string_view word);

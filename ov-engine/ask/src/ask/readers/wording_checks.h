@@ -64,7 +64,6 @@ private:
 
     // wording_siblings.cpp
     void sibling_check();
-    bool sibling_takes_values(const ProcedureSpec& sibling) const;
     bool sibling_gives_asked(const ProcedureSpec& sibling) const;
     bool says_word_of(const WordSet& theirs, const WordSet& own) const;
 

@@ -33,17 +33,9 @@ void WordingChecks::sibling_check() {
         std::vector<std::string> apart;
         std::ranges::copy_if(own, std::back_inserter(apart), [&](const std::string& w) { return !theirs.contains(w); });
         if (apart.empty() || holds_any(question_, apart)) continue;
-        if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling)))
+        if (says_word_of(theirs, own) || (takes_values_read(state_, *sibling) && sibling_gives_asked(*sibling)))
             return state_.doubt(DoubtKind::UnsaidSibling, {std::ranges::min(apart), sibling->name});
     }
-}
-
-// Whether every value read for this capability is an input of the sibling too; a value
-// the sibling has no input for tells the two apart without a word.
-bool WordingChecks::sibling_takes_values(const ProcedureSpec& sibling) const {
-    return std::ranges::all_of(state_.reading.inputs, [&](const auto& input) {
-        return std::ranges::any_of(sibling.inputs, [&](const InputSpec& spec) { return spec.symbol == input.first; });
-    });
 }
 
 // Whether the sibling gives what the question asks for; one that cannot answer it needs no word to be told apart.
