@@ -488,33 +488,22 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     return near.empty() || !holds_all(state.words.of(input).words, near);
 }
 
-InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+// The number as the input's value, noted where it is read as another quantity or in the unit the model's words mean.
+InputValue noted_value(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
     if (state.dimensioned(input)) {
         const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
-        if (reference_fit(state, number.position, input) == ReferenceFit::Perpendicular)
-            return complement_text(state, number.position, meant);
-        return value_text(token, meant);
+        const bool perpendicular = reference_fit(state, number.position, input) == ReferenceFit::Perpendicular;
+        std::string text = perpendicular ? complement_text(state, number.position, meant) : value_text(token, meant);
+        note_read_as(state, token, number.unit, meant, text);
+        if (perpendicular) note_complement(state, number.position, input, text);
+        return text;
     }
-    if (number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos)
-        return token.value / 100.0;
-    if (input.type == "integer") return saturated_integer(token.value);
-    return pure_value(token, number.unit);
-}
-
-// The number as the input's value, noted where it is read as another quantity or in the unit the model's words mean.
-InputValue noted_value(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    InputValue value = number_value(state, number, input);
-    const Token& token = state.tokens[number.position];
-    if (const double* pure = std::get_if<double>(&value); pure != nullptr && !state.dimensioned(input))
-        note_pure_value(state, token, number.unit, *pure);
-    if (!state.dimensioned(input)) return value;
-    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
-    const std::string* text = std::get_if<std::string>(&value);
-    if (meant && text != nullptr) note_read_as(state, token, number.unit, *meant, *text);
-    if (text != nullptr && reference_fit(state, number.position, input) == ReferenceFit::Perpendicular)
-        note_complement(state, number.position, input, *text);
-    return value;
+    const bool share = number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos;
+    if (input.type == "integer" && !share) return saturated_integer(token.value);
+    const double pure = share ? token.value / 100.0 : pure_value(token, number.unit);
+    note_pure_value(state, token, number.unit, pure);
+    return pure;
 }
 
 // The number as the input's value, noted where it is read otherwise than written.
