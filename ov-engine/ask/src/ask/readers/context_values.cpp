@@ -98,12 +98,6 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
            std::ranges::any_of(state.procedure.outputs, of_dimension);
 }
 
-// Whether an input of the capability is of one of the dimensions.
-bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>& dimensions) {
-    return std::ranges::any_of(state.words.inputs,
-                               [&](const auto& input) { return listed(dimensions, input.dimension); });
-}
-
 // The content words written right before a value, through a joining word, back to a stop word
 // or a mark: "its zero-lift drag coefficient 0.02" gives {drag, coefficient}.
 std::vector<std::string> label_phrase(std::span<const Token> tokens, const StatedNumber& number) {
@@ -211,7 +205,8 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
             continue;
         }
         if (listed(found->second, dimension)) return word;
-        labelled_otherwise = labelled_otherwise || !asked_named || takes_any_dimension(state, found->second) ||
+        const auto of_input = [&](const QuantityWords& input) { return listed(found->second, input.dimension); };
+        labelled_otherwise = labelled_otherwise || !asked_named || std::ranges::any_of(state.words.inputs, of_input) ||
                              state.words.of(*state.asked_output()).words.contains(word);
     }
     // "weighing 80 kn": a label of a dimension the capability takes says the value is misread, not unneeded. A

@@ -200,9 +200,8 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
 
 void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
 
-void place_implied_values(ReaderState& state) { apply_rules(state, false); }
-
-void place_values_from_reference(ReaderState& state) {
+void place_implied_values(ReaderState& state) {
+    apply_rules(state, false);
     for (const ValueFromReference& rule : state.reader.vocabulary.values_from_reference) {
         const InputSpec* input = input_meaning(state, rule.meaning);
         const InputSpec* at = input_meaning(state, rule.at);

@@ -28,7 +28,6 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     release_bare_end(state);
     place_choices(state);
     place_implied_values(state);
-    place_values_from_reference(state);
     place_left_out_inputs(state);
     finish_inputs(state);
     check_wording(state);

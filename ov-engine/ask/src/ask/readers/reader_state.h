@@ -198,14 +198,12 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state);
 void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
-// Values the words imply on an input still free: a phrase of the model's words gives an input its value. A phrase
-// naming a default condition ("round" of a loop) leaves the optional input that takes it when left out to that default,
-// before the numbers are placed, so no stated value goes to it.
+// Values the words imply on an input still free: a phrase of the model's words gives an input its value, and so does a
+// difference from a value another capability computes at an input the question states ("ISA+10", pack
+// `values_from_reference`). A phrase naming a default condition ("round" of a loop) leaves the optional input that
+// takes it when left out to that default, before the numbers are placed, so no stated value goes to it.
 void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
-// "ISA+10": a difference from a value another capability computes at an input the question
-// states gives the input the model's words say it is of (pack `values_from_reference`).
-void place_values_from_reference(ReaderState& state);
 // "no zorp brake" of an optional input: the question says it is zero.
 void place_left_out_inputs(ReaderState& state);
 void finish_inputs(ReaderState& state);
