@@ -109,12 +109,11 @@ bool says_capability_point(const ReaderState& state, const OutputSpec& target, c
             const WordSet& words = state.words.of(output).words;
             capability.insert(words.begin(), words.end());
         }
-    for (size_t k = 0; k < state.tokens.size(); ++k) {
-        const std::vector<std::string> words = qualified_after(state, k);
-        if (std::ranges::any_of(
-                words, [&](const std::string& word) { return !own.contains(word) && capability.contains(word); }))
-            return true;
-    }
+    const auto of_capability = [&](const std::string& word) {
+        return !own.contains(word) && capability.contains(word);
+    };
+    for (size_t k = 0; k < state.tokens.size(); ++k)
+        if (std::ranges::any_of(qualified_after(state, k), of_capability)) return true;
     return std::ranges::adjacent_find(state.tokens, [&](const Token& at, const Token& word) {
                return at.lower == "at" && word.kind == TokenKind::Word &&
                       std::ranges::any_of(state.procedure.keywords, [&](const std::string& keyword) {

@@ -118,13 +118,6 @@ void read_counts_after_names(std::vector<Token>& tokens, const ReaderModel& read
     }
 }
 
-// Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
-// form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
-bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
-    if (!reader.whole_symbols.contains(normalize_word(token.lower))) return false;
-    return reader.quantities_with_symbol.contains(token.text) || !reader.quantities_with_symbol.contains(plain);
-}
-
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
 bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
@@ -139,12 +132,6 @@ bool kind_word_before(const ModelVocabulary& vocabulary, std::span<const Token> 
     for (size_t j = noun; j-- > 0 && noun - j <= LONGEST_LABEL && tokens[j].kind == TokenKind::Word;)
         if (vocabulary.kind_qualifiers.contains(tokens[j].lower)) return true;
     return false;
-}
-
-// Whether a word the model names kinds by qualifies the noun of the input's name ("plain" of "plain zorp speed").
-bool names_kind_of_its_noun(const ModelVocabulary& vocabulary, const QuantityWords& input) {
-    return input.head.size() >= 2 &&
-           holds_any(vocabulary.kind_qualifiers, std::span(input.head).first(input.head.size() - 1));
 }
 
 // Whether the token at `k` ends the label written after a value: the end, a mark that is no
@@ -188,16 +175,6 @@ bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<
                !written_by_code(vocabulary, tokens, j);
     }
     return false;
-}
-
-// The last word of a meaning before its explanation in brackets ("from" of "where it blows from (true)").
-const Token* last_meaning_word(const QuantityWords& input) {
-    const Token* last = nullptr;
-    for (const Token& token : input.meaning) {
-        if (token.text == "(") break;
-        if (token.kind == TokenKind::Word) last = &token;
-    }
-    return last;
 }
 
 // The reference an input's meaning measures it from ("angle below the zab"), before its explanation in brackets.
@@ -340,22 +317,30 @@ bool label_names_other_quantity(const ReaderState& state, const StatedNumber& nu
 bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& input = state.words.of(spec);
+    // Only where a word the model names kinds by qualifies the input's noun ("plain" of "plain zorp speed").
+    if (input.head.size() < 2 ||
+        !holds_any(vocabulary.kind_qualifiers, std::span(input.head).first(input.head.size() - 1)))
+        return false;
     // "my true airspeed: 140 kt CAS": the asked words before a colon label no value that the input's
     // own word labels after it.
     const size_t p = number.position, after = p + number.span + 1;
     const bool own_after = input.words.contains(normal_word_at(state.tokens, after));
     const bool asked_before =
         own_after && p > 0 && links_label_to_value(state.tokens[p - 1]) && asked_head_ends_at(state, p - 1);
-    return names_kind_of_its_noun(vocabulary, input) &&
-           ((!asked_before && labelled_before_as_other_kind(vocabulary, state.tokens, number, input)) ||
-            labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
+    return (!asked_before && labelled_before_as_other_kind(vocabulary, state.tokens, number, input)) ||
+           labelled_after_as_other_kind(vocabulary, state.tokens, number, input);
 }
 
 bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     if (number.position == 0) return false;
     const std::string& before = state.tokens[number.position - 1].lower;
     if (before != "towards" && before != "toward" && before != "to") return false;
-    const Token* last = last_meaning_word(state.words.of(input));
+    // The last word of the input's meaning before its explanation in brackets ("where it blows from (true)").
+    const Token* last = nullptr;
+    for (const Token& token : state.words.of(input).meaning) {
+        if (token.text == "(") break;
+        if (token.kind == TokenKind::Word) last = &token;
+    }
     return last != nullptr && last->lower == "from";
 }
 
@@ -495,10 +480,14 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         Token& token = tokens[k];
         if (token.kind != TokenKind::Word || token.text.find('_') == std::string::npos) continue;
         const size_t length = symbol_length(tokens, k);
-        if (length == 1 && kept_as_written(token, without_marks(token.text), reader)) continue;
         std::string written = token.text;
         for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
         const std::string plain = without_marks(written);
+        // A subscripted word that is a symbol of the model stays as written, unless only its plain form is a symbol in
+        // the very letter case written ("A_t" is At where the model has a_t and At).
+        if (length == 1 && reader.whole_symbols.contains(normalize_word(token.lower)) &&
+            (reader.quantities_with_symbol.contains(token.text) || !reader.quantities_with_symbol.contains(plain)))
+            continue;
         if (plain.empty() || !reader.whole_symbols.contains(normalize_word(lower_case(plain)))) continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
         read_plain(token, plain);
