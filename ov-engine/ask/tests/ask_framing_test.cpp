@@ -159,6 +159,24 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
     });
 }
 
+// Asked how to compute X, a question asks for X: "how", an auxiliary and its subject (or "to") go before a verb of
+// computing, and a request after them as it goes opening a sentence.
+TEST(Framing, HowToComputeXAsksForX) {
+    expect_unframed({
+        {"How do I work out the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"how would you compute the zorp rate at 5 km", "compute the zorp rate at 5 km"},
+        {"how to find the zorp rate at 5 km", "find the zorp rate at 5 km"},
+        {"how can I estimate the zorp rate at 5 km?", "estimate the zorp rate at 5 km?"},
+        {"Hi, how should we figure out the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"The blip is at 5 km. How do I work out its zorp rate?", "The blip is at 5 km. its zorp rate?"},
+        // "how" before no verb of computing asks how: a rate, a manner or what it takes.
+        {"how long do I zorp at 5 km?", "how long do I zorp at 5 km?"},
+        {"how do I zorp at 5 km?", "how do I zorp at 5 km?"},
+        {"how do zorps rate at 5 km?", "how do zorps rate at 5 km?"},
+        {"how do I work the zorp rate at 5 km?", "how do I work the zorp rate at 5 km?"},
+    });
+}
+
 // Thanks and requests that close a sentence: "X please", "X for me, please", "X thx".
 TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
     expect_unframed({

@@ -110,8 +110,25 @@ bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phr
     }
 }
 
+constexpr std::string_view REQUESTING_SUBJECTS[] = {"i", "we", "you"};
+
+// "how do I work out X", "how would you compute X", "how to find X": asked how to compute X, the question asks for X,
+// as the request alone does; the words before the verb open it as a request does. "how long ..." asks as it is.
+size_t how_to_length(std::span<const Token> tokens, size_t start) {
+    if (start + 2 >= tokens.size() || tokens[start].lower != "how") return 0;
+    const bool to = tokens[start + 1].lower == "to";
+    if (!to && (!is_auxiliary(tokens[start + 1].lower) || !listed(REQUESTING_SUBJECTS, tokens[start + 2].lower)))
+        return 0;
+    const size_t verb = start + (to ? 2 : 3);
+    const bool computes =
+        verb < tokens.size() && (is_intent_word(tokens[verb]) ||
+                                 phrase_length(tokens, verb, REQUESTS) + phrase_length(tokens, verb, LEAD_INS) > 0);
+    return computes ? verb - start : 0;
+}
+
 size_t opener_length(std::span<const Token> tokens, size_t start) {
-    return std::max(phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS));
+    return std::max({phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS),
+                     how_to_length(tokens, start)});
 }
 
 // Whether a sentence ends with the mark at `k`: "?" and "!" always; ".", ":" and ";" before a word
@@ -133,8 +150,6 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
     }
     return tokens.size();
 }
-
-constexpr std::string_view REQUESTING_SUBJECTS[] = {"i", "we", "you"};
 
 // Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
 // follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
