@@ -608,6 +608,11 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
          "range",
          {"'above the ground' read as 'height'", "'glide ratio' read as 'lift-to-drag ratio'"}},
         {"orbital period of a LEO at 400 km", "aero_circular_orbit", "T", {"'LEO' read as 'low earth orbit'"}},
+        // A transfer between the named orbits heading the question, its result asked after them.
+        {"hohmann transfer LEO 300 km to GEO 35,786 km, total dv",
+         "aero_bielliptic_transfer",
+         "dv_hohmann",
+         {"'LEO' read as 'low earth orbit'", "'geo' read as h2 = 35786 km", "'hohmann' read as hb = h2"}},
         {"Carson speed of a jet: W 500 kN, S 300 m2, CD0 0.018, AR 9, e 0.82 at 10,000 m",
          "aero_min_drag_power_speeds",
          "V_mr",
