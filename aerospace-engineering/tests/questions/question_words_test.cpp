@@ -1803,6 +1803,15 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
         {"Maximum deflection angle for Mach 3.5, how many degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
         {"Maximum deflection angle at Mach 2 - how much degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
         {"How much degree is Prandtl Meyer angle at Mach 3?", "aero_prandtl_meyer", "nu_deg", {}},
+        // "how many g" and a "g load" ask for a capsule's load factor at the altitude stated.
+        {"how many g at 40 km? 2 t capsule, CD 1.3, 4 m², in at 7.5 km/s, 8 degrees",
+         "aero_ballistic_entry_velocity",
+         "n",
+         {}},
+        {"g load at 60 km altitude: 1,800 kg, CD 1.1, 4 m2, VE 7.4 km/s, gamma 7°, scale height 7 km",
+         "aero_ballistic_entry_velocity",
+         "n",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
     for (const char* refused :
