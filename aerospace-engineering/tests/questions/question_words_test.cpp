@@ -1218,7 +1218,8 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
 
 // The station words place two stated values of a ratio's quantity ("ahead", "behind") and the
 // output asked at a station ("behind it"); a value of another pressure, values at no station, and
-// a capability the question never names ("pitot") answer nothing.
+// a capability the question never names ("pitot") answer nothing. A result asked at a nozzle's
+// exit, where its area ratio is stated, is the area-Mach relation's.
 TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
     const std::vector<ReadCase> cases = {
         {"Behind a normal shock the static pressure is 300 kPa and ahead of it 60 kPa. What is the upstream Mach "
@@ -1237,6 +1238,12 @@ TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
         {"deceleration in g's at 30 km for a capsule of 500 kg, Cd 1.1, area 2 m², entering at 7 km/s at 20 deg",
          "aero_ballistic_entry_velocity",
          "n",
+         {}},
+        {"A/A* = 4.2, supersonic branch: exit M?", "aero_mach_from_area_ratio", "M", {}},
+        {"The nozzle exit sits at A/A* = 3 on the supersonic branch. Find the exit static-to-stagnation pressure "
+         "ratio.",
+         "aero_mach_from_area_ratio",
+         "p_p0",
          {}},
     };
     expect_read_as(cases, Notes::Checked);
