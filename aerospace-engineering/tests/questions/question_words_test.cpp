@@ -608,6 +608,12 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
          "range",
          {"'above the ground' read as 'height'", "'glide ratio' read as 'lift-to-drag ratio'"}},
         {"orbital period of a LEO at 400 km", "aero_circular_orbit", "T", {"'LEO' read as 'low earth orbit'"}},
+        // The flow a question's values are said of is the flow whose inputs they are: no mass flow asked.
+        {"What's the steepest wedge I can put in a Mach 2.5 flow and keep the shock attached?",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {"'wedge' read as 'deflection'"}},
+        {"What is T/T0 at the exit where A/A* = 6, flow is supersonic?", "aero_mach_from_area_ratio", "T_T0", {}},
         // A transfer between the named orbits heading the question, its result asked after them.
         {"hohmann transfer LEO 300 km to GEO 35,786 km, total dv",
          "aero_bielliptic_transfer",
