@@ -329,6 +329,8 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_density_altitude",
          "h_rho",
          {"6000 read as a pressure altitude of 6000 ft"}},
+        // Air is the gas whose ratio of specific heats is the default: a closing "air" states it, asking nothing.
+        {"p0/p at Mach 0.6, air?", "aero_isentropic_flow", "p0_p", {"'air' read as gamma = 1.4"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
