@@ -754,6 +754,11 @@ TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
          "RC_max",
          {}},
         {"m/(CD A) of a 200 kg capsule, CD 1.1, area 1.5 m^2", "aero_ballistic_coefficient", "beta", {}},
+        // The specific impulse of an expansion to the ambient is the one at optimum expansion.
+        {"Isp for optimum expansion to sea level: pc 7 MPa, Tc 3300 K, Mw 21 g/mol, gamma 1.22, pe 101 kPa",
+         "aero_ideal_exhaust_velocity",
+         "Isp",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
     EXPECT_NE(text_at(ask("pressure altitude for a total pressure of 50 kPa"), {"outcome"}), "SOLVED");
