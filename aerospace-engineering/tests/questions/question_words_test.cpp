@@ -1219,12 +1219,20 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_glide_range",
          "time",
          {}},
-        // "how far ... deflected" asks for the angle the flow is turned through, not a distance.
+        // "how far ... deflected" or "... turned" asks for the angle the flow is turned through, not a distance.
         {"How far is the flow deflected by a 40 degree oblique shock at Mach 3?",
          "aero_oblique_shock_from_wave_angle",
          "theta_deg",
          {}},
         {"How far does a 30° shock deflect a Mach 2.5 stream?", "aero_oblique_shock_from_wave_angle", "theta_deg", {}},
+        {"How far is the flow turned by a 35° shock at Mach 2.5?",
+         "aero_oblique_shock_from_wave_angle",
+         "theta_deg",
+         {}},
+        {"How far can the flow turn from sonic to Mach 3 (gamma 1.4)? Prandtl-Meyer angle",
+         "aero_prandtl_meyer",
+         "nu_deg",
+         {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
