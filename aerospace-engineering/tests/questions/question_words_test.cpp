@@ -250,6 +250,10 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_neutral_point",
          "CL_alpha",
          {"'tail/wing area' read as 'st/s'"}},
+        {"CD nozzle, exit/throat area 3, p0 600 kPa, pb 350 kPa: Mach just before the shock?",
+         "aero_nozzle_normal_shock",
+         "M1",
+         {"'exit/throat' read as 'exit-to-throat'"}},
         // Sea level and thrust reversers in the short words pilots write.
         {"rate of climb at the maximum climb angle, jet W 100 kN, S 40 m2, SL, T 30 kN, CD0 0.02, AR 7, e 0.8",
          "aero_max_climb_angle_jet",
