@@ -443,6 +443,11 @@ TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
          "aero_throat_area_for_thrust",
          "At",
          {"'throat size' read as 'throat area'", "'vacuum' read as pa = 0 Pa"}},
+        // The weight a cruise ends with is the landing weight.
+        {"what's the landing weight after a 3,000 km leg at 220 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 500 kN?",
+         "aero_jet_fuel_for_range",
+         "W1",
+         {}},
         // A glide ratio's extreme written as L/D, however the question goes on after it.
         {"sailplane with CD0 0.012, AR 20, e 0.9. What's the best L/D it could reach?",
          "aero_drag_polar_optimum",
