@@ -38,16 +38,12 @@ constexpr size_t FEWEST_NAME_WORDS_IN_CONDITION = 2;
 // The words of the asked range after its first "at", in the model's words; empty when there is none.
 WordSet condition_words(const QuestionWords& question) {
     const auto [from, end] = question.asked_range;
+    const std::span<const Token> asked = question.tokens.subspan(from, end - from);
+    const auto at = std::ranges::find(asked, "at", &Token::lower);
     WordSet words;
-    bool after_at = false;
-    for (size_t k = from; k < end; ++k) {
-        const Token& token = question.tokens[k];
-        if (token.kind != TokenKind::Word) continue;
-        if (after_at)
-            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
-                if (!is_stop_word(piece)) words.insert(normalize_word(piece));
-        after_at = after_at || token.lower == "at";
-    }
+    if (at != asked.end())
+        for (const std::string& piece : word_pieces(std::span(at + 1, asked.end())))
+            if (!is_stop_word(piece)) words.insert(normalize_word(piece));
     add_words_in_full(*question.vocabulary, words);
     return words;
 }
@@ -76,8 +72,7 @@ std::optional<std::string> modifier_in_condition(const QuantityWords& output, co
 // up to the next mark; empty when it states none.
 std::vector<std::string> condition_words(const QuantityWords& output) {
     std::vector<std::string> words;
-    const auto at = std::ranges::find_if(
-        output.meaning, [](const Token& token) { return token.kind == TokenKind::Word && token.lower == "at"; });
+    const auto at = std::ranges::find(output.meaning, "at", &Token::lower);
     for (auto token = at == output.meaning.end() ? at : at + 1;
          token != output.meaning.end() && token->kind == TokenKind::Word; ++token) {
         std::string word = normal_word(*token);
