@@ -157,19 +157,16 @@ struct MeaningChange {
 
 std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                             std::span<const Token> tokens) {
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Word) continue;
-        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
-            if (changes_meaning(piece)) {
-                if (turns_nothing(index, tokens, k, piece)) continue;
-                std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
-                return MeaningChange{std::move(piece), {}, std::move(set_aside)};
-            }
-            if (!leaves_out(piece)) continue;
-            std::vector<std::string> left_out = word_pieces(tokens.subspan(k + 1, phrase_end(tokens, k + 1) - k - 1));
-            std::erase_if(left_out, is_generic_word);
-            return MeaningChange{std::move(piece), std::move(left_out)};
+    for (auto& [piece, k] : word_pieces_by_token(tokens)) {
+        if (changes_meaning(piece)) {
+            if (turns_nothing(index, tokens, k, piece)) continue;
+            std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
+            return MeaningChange{std::move(piece), {}, std::move(set_aside)};
         }
+        if (!leaves_out(piece)) continue;
+        std::vector<std::string> left_out = word_pieces(tokens.subspan(k + 1, phrase_end(tokens, k + 1) - k - 1));
+        std::erase_if(left_out, is_generic_word);
+        return MeaningChange{std::move(piece), std::move(left_out)};
     }
     return std::nullopt;
 }
