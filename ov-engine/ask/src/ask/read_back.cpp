@@ -114,9 +114,7 @@ struct PerUnit {
 std::optional<PerUnit> asked_per_unit(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     for (size_t k = 1; k + 1 < tokens.size(); ++k) {
-        if (tokens[k].lower != "per" || tokens[k - 1].kind != TokenKind::Word ||
-            (k < question.unit_flags.size() && question.unit_flags[k]))
-            continue;
+        if (tokens[k].lower != "per" || tokens[k - 1].kind != TokenKind::Word || question.in_unit(k)) continue;
         const std::vector<Token> unit_alone{Token{"1", "1", 1.0, true, TokenKind::Number}, tokens[k + 1]};
         if (const std::optional<UnitRun> unit = read_unit_after_number(unit_alone, 0))
             return PerUnit{tokens[k + 1].lower, unit->unit.dim};

@@ -32,10 +32,8 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     if (from >= end) return nullptr;
     WordSet said;
     // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
-    for (size_t k = from; k < end; ++k)
-        if (k >= question.unit_flags.size() || !question.unit_flags[k])
-            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
-                said.insert(normalize_word(piece));
+    for (const auto& [piece, k] : word_pieces_by_token(question.tokens.subspan(from, end - from)))
+        if (!question.in_unit(from + k)) said.insert(normalize_word(piece));
     for (const QuantityWords& input : capability.inputs)
         for (const std::string& word : input.telling) said.erase(word);
     add_words_in_full(*question.vocabulary, said);

@@ -104,11 +104,10 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     const auto [start, end] = asked.intent;
     WordSet question;
     // "at 40 m/s in sea-level air": the words of a condition after a value name no output.
-    const auto unit_at = [&](size_t k) { return k < asked.unit_flags.size() && asked.unit_flags[k]; };
     bool condition = false;
     for (size_t k = start; k < end; ++k) {
-        const bool after_value = k > 0 && (tokens[k - 1].kind == TokenKind::Number || unit_at(k - 1));
-        condition = tokens[k].kind == TokenKind::Word && !unit_at(k) &&
+        const bool after_value = k > 0 && (tokens[k - 1].kind == TokenKind::Number || asked.in_unit(k - 1));
+        condition = tokens[k].kind == TokenKind::Word && !asked.in_unit(k) &&
                     (condition || (after_value && is_phrase_stop_word(plain_word(tokens[k]))));
         if (tokens[k].kind != TokenKind::Word || condition) continue;
         std::string word = normal_word(tokens[k]);

@@ -59,18 +59,18 @@ bool opens_with_code(std::span<const Token> tokens, size_t start, const ModelVoc
 }
 
 // [from, stop) of the words, and ratios written among them, that close the question after its last value and that
-// value's unit (`unit_flags`, unit_tokens), before a closing "?" or ".": "glim" of "zib 4 kg zab 3 m glim?". None when
-// the question closes with a value, or a mark or stop word stands between the value and the words.
-std::optional<std::pair<size_t, size_t>> closing_words_after_values(std::span<const Token> tokens,
-                                                                    const std::vector<bool>& unit_flags, size_t start) {
+// value's unit, before a closing "?" or ".", from its intent on: "glim" of "zib 4 kg zab 3 m glim?". None when the
+// question closes with a value, or a mark or stop word stands between the value and the words.
+std::optional<std::pair<size_t, size_t>> closing_words_after_values(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    const size_t start = question.intent.first;
     size_t stop = tokens.size();
     while (stop > start && (tokens[stop - 1].text == "?" || tokens[stop - 1].text == ".")) --stop;
-    const auto in_unit = [&](size_t k) { return k < unit_flags.size() && unit_flags[k]; };
     size_t from = stop;
-    while (from > start && phrase_token(tokens[from - 1]) && !in_unit(from - 1)) --from;
+    while (from > start && phrase_token(tokens[from - 1]) && !question.in_unit(from - 1)) --from;
     if (from == stop || from <= start || tokens[from].kind != TokenKind::Word) return std::nullopt;
     // The words follow a value or its unit directly: no mark or stop word between them.
-    if (!is_number(tokens[from - 1]) && !in_unit(from - 1)) return std::nullopt;
+    if (!is_number(tokens[from - 1]) && !question.in_unit(from - 1)) return std::nullopt;
     return std::pair{from, stop};
 }
 
@@ -244,9 +244,7 @@ bool opens_with_heading(const QuestionWords& question) {
     const size_t start = question.intent.first;
     size_t k = start + 1;
     if (opens_with_ratio(tokens, question.intent)) return true;
-    if (k >= tokens.size() || tokens[start].kind != TokenKind::Number ||
-        (k < question.unit_flags.size() && question.unit_flags[k]))
-        return false;
+    if (k >= tokens.size() || tokens[start].kind != TokenKind::Number || question.in_unit(k)) return false;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
     return k > start + 1 && k < tokens.size() && is_mark_of(tokens[k], ":?");
 }
@@ -322,8 +320,7 @@ bool counts_times(const ModelVocabulary& vocabulary, std::span<const Token> toke
 // label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs.
 void read_closing_words(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
-    std::optional<std::pair<size_t, size_t>> closing =
-        closing_words_after_values(tokens, question.unit_flags, question.intent.first);
+    std::optional<std::pair<size_t, size_t>> closing = closing_words_after_values(question);
     if (!closing || tokens[closing->first].lower == "not" || leaves_out(tokens[closing->first].lower) ||
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return;
@@ -346,7 +343,7 @@ std::optional<std::pair<size_t, size_t>> words_after_opening_value(const Questio
     size_t k = question.intent.first + (label ? 1 : 0);
     if (label && k < tokens.size() && tokens[k].text == "=") ++k;
     if (k >= tokens.size() || !is_number(tokens[k])) return std::nullopt;
-    for (++k; k < tokens.size() && k < question.unit_flags.size() && question.unit_flags[k];) ++k;
+    for (++k; k < tokens.size() && question.in_unit(k);) ++k;
     const size_t first = k;
     while (k < tokens.size() && phrase_token(tokens[k])) ++k;
     const bool closes = k >= tokens.size() || is_closing_mark(tokens[k]);

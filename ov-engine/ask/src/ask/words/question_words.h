@@ -173,6 +173,9 @@ struct QuestionWords {
     mutable std::optional<std::vector<bool>> implied_phrases;
     // The words a capability must know to read the question (the mention check), read by the first reader that asks.
     mutable std::optional<MentionedWords> mentioned;
+
+    // Whether the token at `k` is of a unit written after a number (unit_flags).
+    bool in_unit(size_t k) const { return k < unit_flags.size() && unit_flags[k]; }
 };
 
 // The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With the dimensions of
