@@ -1,4 +1,4 @@
-#include "ask/meaning_change.h"
+#include "ask/judge_readings.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ask/named_otherwise.h"
+#include "ask/judge_readings.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ask/outside_model.h"
+#include "ask/judge_readings.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ask/read_back.h"
+#include "ask/judge_readings.h"
 
 #include <algorithm>
 #include <optional>
