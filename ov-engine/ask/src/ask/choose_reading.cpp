@@ -22,9 +22,8 @@ constexpr size_t MOST_ALTERNATIVES = 4;
 
 bool same_asked_quantity(const ModelPack& model, const Reading& a, const Reading& b) {
     if (a.target && b.target && *a.target == *b.target) return true;
-    const std::optional<std::vector<std::string>> words_a = target_meaning_words(model, a);
-    const std::optional<std::vector<std::string>> words_b = target_meaning_words(model, b);
-    return words_a && words_b && *words_a == *words_b;
+    const std::optional<std::vector<std::string>> words = target_meaning_words(model, a);
+    return words && words == target_meaning_words(model, b);
 }
 
 constexpr double SAME_VALUE = 1e-6;  // relative
