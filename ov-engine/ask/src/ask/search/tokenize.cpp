@@ -202,8 +202,7 @@ private:
 
         std::string text = std::string("(").append(join_texts(parts, ", ")).append(")");
         i = close + 1;
-        std::string lower = text;
-        return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, TokenKind::Group};
+        return Token{text, std::move(text), NOT_A_NUMBER, false, TokenKind::Group};
     }
 
     static bool is_tuple_number(std::string_view part) {
