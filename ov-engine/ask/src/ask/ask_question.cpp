@@ -136,16 +136,14 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
     }
 }
 
-bool is_relation_reading(const ModelPack& model, const Reading& reading) {
-    return find_relation(model.relations, reading.capability) != nullptr;
-}
-
 // A relation that reads the question completely answers it: the procedures step aside.
 void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readings) {
+    const auto of_relation = [&](const Reading& reading) {
+        return find_relation(model.relations, reading.capability) != nullptr;
+    };
     const bool relation_complete = std::ranges::any_of(
-        readings, [&](const Reading& reading) { return reading.complete() && is_relation_reading(model, reading); });
-    if (relation_complete)
-        std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
+        readings, [&](const Reading& reading) { return reading.complete() && of_relation(reading); });
+    if (relation_complete) std::erase_if(readings, [&](const Reading& reading) { return !of_relation(reading); });
 }
 
 // The words that name the asked quantity: the asked phrase's head without the scene's words (what
