@@ -79,13 +79,6 @@ std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
     return std::nullopt;
 }
 
-// Whether the word at k is written beside a neighbour as in a name of the model: there it is
-// part of the model's own phrase, not a word of another field.
-bool in_model_phrase(const WordPairs& pairs, const std::vector<WordPiece>& pieces, size_t k) {
-    return (k > 0 && writes_pair(pairs, pieces[k - 1].text, pieces[k].text)) ||
-           (k + 1 < pieces.size() && writes_pair(pairs, pieces[k].text, pieces[k + 1].text));
-}
-
 // The tokens [first, end) of the sentence that holds the asked words; with no asked words, all of them.
 std::pair<size_t, size_t> asking_sentence(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
@@ -102,13 +95,17 @@ std::pair<size_t, size_t> asking_sentence(const QuestionWords& question) {
 
 // What the question says of the entry from its word piece at k, as written: the word ("zorpmill"), or
 // the pair it begins ("zorp wheel"), written one word after the other (a number or a mark between
-// them parts them); none when the word is the model's own phrase.
+// them parts them); none when the word is written beside a neighbour as in a name of the model: there
+// it is part of the model's own phrase, not a word of another field.
 std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
                                    const std::vector<WordPiece>& pieces, size_t k) {
-    if (k + 1 < pieces.size() && pieces[k + 1].token <= pieces[k].token + 1 &&
-        writes_pair(outside.pairs, pieces[k].text, pieces[k + 1].text))
+    const auto pair_at = [&](const WordPairs& pairs, size_t first) {
+        return first + 1 < pieces.size() && writes_pair(pairs, pieces[first].text, pieces[first + 1].text);
+    };
+    if (pair_at(outside.pairs, k) && pieces[k + 1].token <= pieces[k].token + 1)
         return pieces[k].text + " " + pieces[k + 1].text;
-    if (!outside.words.contains(pieces[k].text) || in_model_phrase(model_pairs, pieces, k)) return std::nullopt;
+    if (!outside.words.contains(pieces[k].text) || (k > 0 && pair_at(model_pairs, k - 1)) || pair_at(model_pairs, k))
+        return std::nullopt;
     return pieces[k].text;
 }
 
