@@ -106,20 +106,15 @@ std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
     return said;
 }
 
-// Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
-// drift from the tilt"): either way it names that capability as well.
-bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
-    return listed(procedure.keywords, keyword) || !said_keywords({keyword}, phrase_words(procedure.name)).empty();
-}
-
 // The first keyword of `own` said in the question that tells it from `other`: not a keyword of `other` nor said by its
-// name (it names both), not inside a longer keyword of `other` said there ("zorb" inside "zorb drift rate"), and not
-// made only of asked words (which both capabilities give).
+// name ("zorb drift" of "Zorb drift from the tilt": it names both), not inside a longer keyword of `other` said there
+// ("zorb" inside "zorb drift rate"), and not made only of asked words (which both capabilities give).
 std::optional<std::string> telling_keyword(const ProcedureSpec& own, const ProcedureSpec& other,
                                            const std::vector<std::string>& words, const WordSet& asked) {
     const std::vector<SaidKeyword> others = said_keywords(other.keywords, words);
     for (const SaidKeyword& said : said_keywords(own.keywords, words)) {
-        if (names_also(other, said.keyword)) continue;
+        if (listed(other.keywords, said.keyword) || !said_keywords({said.keyword}, phrase_words(other.name)).empty())
+            continue;
         const bool inside_longer = std::ranges::any_of(others, [&](const SaidKeyword& longer) {
             return longer.first <= said.first && said.end <= longer.end &&
                    longer.end - longer.first > said.end - said.first;
