@@ -56,6 +56,14 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"Blorp 2019, Q4. A load of 3 kg", "A load of 3 kg"},
         {"Blorp 7 Q2: a load of 3 kg", "a load of 3 kg"},
         {"Blorp 2021 Q3 - a load of 3 kg", "a load of 3 kg"},
+        // A textbook's section number alone heads its problem before a sentence's first word, as does one written onto
+        // a word that is no symbol; a word heading may close before the article "A" too.
+        {"3.2 Using a load of 3 kg, find the zorp", "Using a load of 3 kg, find the zorp"},
+        {"12.7) A load of 3 kg moves at 4 m/s.", "A load of 3 kg moves at 4 m/s."},
+        {"6.12: Object of 3 kg, find the zorp", "Object of 3 kg, find the zorp"},
+        {"4.1 (a) Find the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"P3.2 Find the zorp of 3 kg", "Find the zorp of 3 kg"},  // "p" is a symbol, "P" none
+        {"Item 3.4 A load of 3 kg", "A load of 3 kg"},
         // A sentence saying "only" of one lettered part asks that part alone.
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
@@ -106,6 +114,15 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "Find (a) the zorp and (b) the glim of 3 kg.",
         "Re: m = 3 kg, v = 4 m/s",
         "m 3 kg, v 4 m/s -> zorp",
+        // A number before its unit or a quantity's name, one after a label or written onto a symbol, one in lower-case
+        // talk and one with a leading zero are values, not a section's number.
+        "3.2 kg load at 4 m/s, find the zorp",
+        "2.5 Pa load, find the zorp",
+        "1.5 Speed, m 3 kg",
+        "m 2.5 A load of 3 kg",
+        "m2.5 A load of 3 kg",
+        "12.2 load of 3 kg",
+        "0.5 Using a load of 3 kg",
     };
     for (const char* question : kept) {
         SCOPED_TRACE(question);
@@ -119,6 +136,7 @@ TEST_F(AskQuestionLayout, APastedQuestionIsAnsweredAsItsText) {
         "Exercise 8.5: A mass of 3 kg moves at 4 m/s. Find the kinetic energy.",
         "Q2) Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
         "Exercise 1.2  Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
+        "3.2 A mass of 3 kg moves at 4 m/s. Find the kinetic energy.",
         "Problem 2.3 Given: 1) m = 3 kg 2) v = 4 m/s Find: the kinetic energy.",
         "Given: (1) m = 3 kg (2) v = 4 m/s Find: the kinetic energy.",
         "Given: - m = 3 kg - v = 4 m/s Find: the kinetic energy.",

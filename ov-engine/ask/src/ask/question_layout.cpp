@@ -143,15 +143,15 @@ std::vector<Token> named_part_alone(std::vector<Token> tokens) {
     return kept;
 }
 
-// Past the pieces that go on numbering after the first number: "4.7.2", "2-14", "2(b)", "2b".
+// Past the pieces that go on numbering after the first number: "4.7.2", "2-14", "2(b)", "2 (b)", "2b".
 size_t past_numbering(std::span<const Token> tokens, size_t k) {
     for (;;) {
         if (glued(tokens, k) && tokens[k].kind == TokenKind::Number && tokens[k].text.front() == '.')
             k += 1;
         else if (mark_at(tokens, k, "-.") && glued(tokens, k) && plain_number_at(tokens, k + 1) && glued(tokens, k + 1))
             k += 2;
-        else if (mark_at(tokens, k, "(") && glued(tokens, k) && k + 2 < tokens.size() &&
-                 tokens[k + 1].kind == TokenKind::Word && tokens[k + 1].text.size() <= 2 && mark_at(tokens, k + 2, ")"))
+        else if (mark_at(tokens, k, "(") && k + 2 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+                 tokens[k + 1].text.size() <= 2 && mark_at(tokens, k + 2, ")"))
             k += 3;
         else if (glued(tokens, k) && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1)
             k += 1;
@@ -181,15 +181,18 @@ bool labels_again(std::span<const Token> tokens, const std::string& word) {
     return false;
 }
 
-// Whether a word is written as a sentence's first word is, a capital then small letters ("Given",
-// not "KZORP"), and names no unit.
-bool opens_sentence(const Token& token) {
-    const std::string& text = token.text;
-    return token.kind == TokenKind::Word && token.space_before &&
+// Whether the word at `k`, after a number, opens a sentence or a name: a capital then small letters ("Given", not
+// "KZORP"), or the article "A" before another word ("Item 6.18 Given:", "3.4 A load ...", "the 1976 Zorp Tables"),
+// that names no unit and no quantity, which would name the number ("1.5 Mach").
+bool opens_sentence_after_number(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
+    if (k + 1 < tokens.size() && tokens[k].text == "A") return starts_item(tokens[k + 1]);
+    const std::string_view text = k < tokens.size() ? std::string_view(tokens[k].text) : "";
+    const auto small = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    return text.size() > 1 && tokens[k].kind == TokenKind::Word && tokens[k].space_before &&
            std::isupper(static_cast<unsigned char>(text.front())) != 0 &&
-           std::all_of(text.begin() + 1, text.end(),
-                       [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }) &&
-           text.size() > 1 && !unit_symbol_for_name(token.lower);
+           std::all_of(text.begin() + 1, text.end(), small) && !unit_symbol_for_name(tokens[k].lower) &&
+           !read_unit_after_number(tokens, k - 1) && !writes_qualified_unit(reader, tokens[k]) &&
+           !reader.noun_dimensions.contains(normalize_word(tokens[k].lower));
 }
 
 // The end of the heading after its numbering: a colon, a closing bracket, a full stop or a dash, a comma before
@@ -198,34 +201,45 @@ std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const
     if (mark_at(tokens, k, ":).-") ||
         (mark_at(tokens, k, ",") && plain_number_at(tokens, k + 2) && labels_no_quantity(reader, tokens[k + 1].lower)))
         return k + 1;
-    if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k].lower) &&
-        !writes_qualified_unit(reader, tokens[k]))
-        return k;
-    return std::nullopt;
+    return opens_sentence_after_number(tokens, k, reader) ? std::optional(k) : std::nullopt;
+}
+
+// Whether the number at `k` is written as a section's is: digits, a point and digits, no leading zero ("12.7").
+bool numbers_a_section(std::span<const Token> tokens, size_t k) {
+    return plain_number_at(tokens, k) && tokens[k].text.front() != '0' && !all_digits(tokens[k].text) &&
+           tokens[k].text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 // How many tokens a numbered heading opening the question takes: a word and a number ("Exercise
-// 4.7:", "Ex. 2-14"), or a word written with its number ("Q3)"); 0 when it opens with none.
+// 4.7:", "Ex. 2-14"), a word written with its number ("Q3)", "Q3.2 Find"), or a textbook's section number alone
+// before a sentence's first word ("3.2 Using ...", "12.7) A load ..."); 0 when it opens with none.
 size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& reader) {
+    if (numbers_a_section(tokens, 0)) {
+        const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, 1), reader);
+        return end && opens_sentence_after_number(tokens, *end, reader) ? *end : 0;
+    }
     if (tokens.size() < 3 || tokens[0].kind != TokenKind::Word) return 0;
     const Token& word = tokens[0];
-    const size_t letters = word.lower.find_first_of("0123456789");
-    if (letters != std::string::npos) {
-        // "Q3)", "Q3:", "Q3.", "Q3 -": the numbering is written onto a word that is no symbol in its written case
-        // ("M2:" labels a value).
+    const size_t letters = std::min(word.lower.find_first_of("0123456789"), word.lower.size());
+    // "Q3)", "Q3.2 Find": a word the numbering is written onto names nothing where it is no symbol in its written case
+    // ("M2:", "M2.5" label values).
+    const bool written_onto = letters < word.lower.size() || (plain_number_at(tokens, 1) && glued(tokens, 1));
+    const bool names_nothing = labels_no_quantity(reader, std::string_view(word.lower).substr(0, letters)) ||
+                               (written_onto && !reader.quantities_with_symbol.contains(word.text.substr(0, letters)));
+    if (letters < word.lower.size()) {  // "Q3)", "Q3:", "Q3.", "Q3 -"
         if (letters == 0 || word.lower.find_first_not_of("0123456789", letters) != std::string::npos) return 0;
-        const bool names_nothing = labels_no_quantity(reader, std::string_view(word.lower).substr(0, letters)) ||
-                                   !reader.quantities_with_symbol.contains(word.text.substr(0, letters));
         return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":.-") && names_nothing) ? 2 : 0;
     }
     // "NACA 2412:" writes values in a code of the model, not a heading's number.
     const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
-    if (!labels_no_quantity(reader, word.lower) || labels_again(tokens, word.lower) ||
+    if (!names_nothing || labels_again(tokens, word.lower) ||
         std::ranges::any_of(reader.vocabulary.number_codes, writes_code))
         return 0;
     size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
-    // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
-    if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
+    // A number with a unit is a value, whatever its word: "Zorp 5 N downwards" ("Item 3.4 A load" writes an article).
+    if (!plain_number_at(tokens, k) ||
+        (read_unit_after_number(tokens, k) && !opens_sentence_after_number(tokens, k + 1, reader)))
+        return 0;
     const size_t after = past_numbering(tokens, k + 1);
     std::optional<size_t> end = heading_end(tokens, after, reader);
     // Or it ends where another numbered heading follows, after a comma or none: "Zorp 2019, Q4.", "Unit 7 Q2:".
@@ -264,7 +278,8 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
                              std::isupper(static_cast<unsigned char>(name.text.front())) != 0 &&
                              mark_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
                              tokens[k + 3].kind == TokenKind::Word;
-    return dated || abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name.lower));
+    return dated || abbreviated ||
+           (opens_sentence_after_number(tokens, k + 1, reader) && labels_no_quantity(reader, name.lower));
 }
 
 }  // namespace
