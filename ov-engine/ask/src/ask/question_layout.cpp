@@ -52,9 +52,8 @@ bool starts_item(const Token& token) {
 // `closing`; each stands apart from the item it numbers.
 std::optional<Marker> marker_at(std::span<const Token> tokens, size_t k, bool bracketed, std::string_view closing) {
     const size_t count = bracketed ? k + 1 : k;
-    if (bracketed && (!mark_at(tokens, k, "(") || !tokens[k].space_before || !glued(tokens, count)))
+    if (!tokens[k].space_before || (bracketed && (!mark_at(tokens, k, "(") || !glued(tokens, count))))
         return std::nullopt;
-    if (!bracketed && !tokens[k].space_before) return std::nullopt;
     if (!counts(tokens, count) || after_operator(tokens, k) || !mark_at(tokens, count + 1, closing) ||
         !glued(tokens, count + 1) || count + 2 >= tokens.size() || !starts_item(tokens[count + 2]))
         return std::nullopt;
