@@ -70,18 +70,12 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
            tokens[k + 1].kind == TokenKind::Number;
 }
 
-// "CL max": two words that together are a symbol of the capability (CLmax).
-// Whether the symbol in ASCII lower case is the two words written together.
-bool spells_joined(std::string_view symbol, std::string_view first, std::string_view second) {
-    return symbol.size() == first.size() + second.size() && ascii_lowered(symbol) == std::string(first).append(second);
-}
-
+// "CL max": two words that together are a symbol of the capability (CLmax), in ASCII lower case.
 void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
     for (size_t k = 0; k + 1 < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
-        if (names_any_symbol(procedure, [&](const std::string& symbol) {
-                return spells_joined(symbol, tokens[k].lower, tokens[k + 1].lower);
-            }))
+        const std::string joined = tokens[k].lower + tokens[k + 1].lower;
+        if (names_any_symbol(procedure, [&](const std::string& symbol) { return ascii_lowered(symbol) == joined; }))
             notation[k] = notation[k + 1] = true;
     }
 }
@@ -98,11 +92,6 @@ size_t formula_end(std::span<const Token> tokens, size_t k) {
         if (tokens[m].kind != TokenKind::Word && !is_operator(tokens[m])) return k;
     }
     return k;
-}
-
-bool same_run(std::span<const Token> question, size_t at, std::span<const Token> formula) {
-    return at + formula.size() <= question.size() &&
-           std::ranges::equal(question.subspan(at, formula.size()), formula, {}, &Token::lower, &Token::lower);
 }
 
 }  // namespace
@@ -196,8 +185,10 @@ std::optional<WrittenFormula> written_formula(std::span<const Token> tokens, con
             const size_t end = formula_end(meaning, k);
             if (end - k < SHORTEST_FORMULA) continue;
             const std::span<const Token> formula(meaning.data() + k, end - k);
-            for (size_t at = from; at < tokens.size(); ++at)
-                if (same_run(tokens, at, formula)) return WrittenFormula{at, at + formula.size(), &output};
+            const auto found = std::ranges::search(tokens.subspan(std::min(from, tokens.size())), formula, {},
+                                                   &Token::lower, &Token::lower);
+            const auto at = static_cast<size_t>(found.begin() - tokens.begin());
+            if (!found.empty()) return WrittenFormula{at, at + formula.size(), &output};
         }
     }
     return std::nullopt;
