@@ -52,7 +52,6 @@ private:
     // wording_unsaid_qualifier.cpp
     void check_unsaid_modifier();
     void check_unsaid_condition();
-    bool named_without_qualifier() const;
     bool target_is_main_result() const;
     bool asked_by_whole_symbol() const;
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const;

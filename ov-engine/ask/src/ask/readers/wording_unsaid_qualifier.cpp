@@ -12,7 +12,11 @@ namespace ov {
 void WordingChecks::check_unsaid_modifier() {
     const QuantityWords& target = words_.of(*target_output_);
     const std::vector<std::string>& head = target.head;
-    if (head.empty() || named_without_qualifier()) return;
+    // The main result needs no qualifier said to be told from the others, nor one the question names exactly: by a
+    // written ratio or by its symbol.
+    if (head.empty() || target_is_main_result() || state_.question.asked_ratio || named_ == TargetNamed::BySymbol ||
+        asked_by_whole_symbol())
+        return;
     // "speed of sound": a lone noun and a word after "of" are one term; the noun alone is another's.
     const std::vector<Token>& meaning = target.meaning;
     const std::string term = meaning.size() == 3 && meaning[1].lower == "of" ? normalize_word(meaning[2].lower) : "";
@@ -29,13 +33,6 @@ void WordingChecks::check_unsaid_condition() {
     if (target_is_main_result()) return;
     if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
         state_.doubt(DoubtKind::UnsaidModifier, {*condition});
-}
-
-// The main result needs no qualifier said to be told from the others, nor one the question
-// names exactly: by a written ratio or by its symbol.
-bool WordingChecks::named_without_qualifier() const {
-    return target_is_main_result() || state_.question.asked_ratio || named_ == TargetNamed::BySymbol ||
-           asked_by_whole_symbol();
 }
 
 bool WordingChecks::target_is_main_result() const {
