@@ -88,6 +88,10 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"3 kg -- t? a---b", "N:3 W:kg S:- W:t S:_? W:a S:_- W:_b"},
         {"a\u00a0b", "W:a W:b"},
         {"ΔT ρ", "W:ΔT W:ρ"},
+        // A dot above, composed or combining, is spelt "dot" after its letter.
+        {"ṁ ω\u0307 x", "W:mdot W:ωdot W:x"},
+        // The free stream's "∞" after a letter is the plain symbol's subscript.
+        {"M∞ = 2, ∞", "W:M S:= N:2 S:_, S:∞"},
         {"a\xff"
          "b",
          "W:a S:_\uFFFD W:_b"},  // a malformed byte reads as U+FFFD
@@ -169,6 +173,9 @@ TEST(SearchWords, NormalizeWord) {
         {"", ""},
         {"αs", "αs"},
         {"ρρρs", "ρρρ"},
+        // A subscript is a name: no plural to cut.
+        {"v_tas", "v_tas"},
+        {"t_days", "t_days"},
     };
     for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
 }

@@ -26,13 +26,19 @@ std::u32string normalise_chars(std::string_view text) {
     std::u32string normalised;
     normalised.reserve(working.size() + 8);
     bool raised = false;
-    for (const char32_t c : working) {
+    for (const char32_t c : with_dots_above_apart(working)) {
         // "10⁻⁵", "10⁵", "s⁻¹": a power written raised after a digit or a raised minus reads as typed after "^".
         const bool raised_digit = superscript_digit_value(c).has_value();
         if (raised_digit && !raised && !normalised.empty() && is_ascii_digit(normalised.back())) normalised += U'^';
         raised = c == 0x207B || (raised_digit && (raised || normalised.ends_with(U'^')));
         switch (c) {
             case 0x00A0: normalised += U' '; break;
+            // A dot above, alone or composed ("ω̇", "ṁ"), is Newton's: the letter's rate, spelt as symbols do ("mdot").
+            case 0x0307: normalised += U"dot"; break;
+            // "M∞", "T∞": the free stream's subscript after a letter is the plain quantity's, the flow undisturbed.
+            case 0x221E:
+                if (normalised.empty() || !is_letter(normalised.back())) normalised += c;
+                break;
             case 0x00B7:
             case 0x00D7:
             case 0x22C5: normalised += U'*'; break;

@@ -61,7 +61,9 @@ std::string normalize_word(std::string_view word) {
     if (!is_ascii(word.substr(0, 1)))
         for (const auto& [letter, name] : GREEK_NAMES)
             if (word == letter) return std::string(name);
-    if (word.size() < 4 || word.back() != 's' || word == "times") return std::string(word);
+    // A subscript is a name, never a plural: "V_TAS" is no plural of "V_TA".
+    if (word.size() < 4 || word.back() != 's' || word == "times" || word.find('_') != word.npos)
+        return std::string(word);
     const size_t n = character_count(word);
     if (n > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
     // "losses" is the plural of "loss", not of "losse".

@@ -47,7 +47,7 @@ auto first_of(const List& list, Holds holds) {
 // "a", "an" or "the".
 bool is_article(const Token& token);
 
-// The form in which words are compared: Greek letters by name, simple plurals singular.
+// The form in which words are compared: Greek letters by name, simple plurals singular (no subscript).
 std::string normalize_word(std::string_view word);
 
 // The pieces of a word between its hyphens, empty ones included.

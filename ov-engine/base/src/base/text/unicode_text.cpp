@@ -1,6 +1,7 @@
 #include "base/text/unicode_text.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -175,6 +176,24 @@ std::string upper_case(std::string_view text) {
         .toUpper(icu::Locale::getRoot())
         .toUTF8String(upper);
     return upper;
+}
+
+std::u32string with_dots_above_apart(std::u32string_view text) {
+    constexpr char32_t DOT_ABOVE = 0x0307;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposition = icu::Normalizer2::getNFDInstance(status);
+    std::u32string apart;
+    for (const char32_t c : text) {
+        icu::UnicodeString parts;
+        if (U_FAILURE(status) || c < 0xC0 || !decomposition->getDecomposition(static_cast<UChar32>(c), parts) ||
+            parts.char32At(parts.moveIndex32(parts.length(), -1)) != static_cast<UChar32>(DOT_ABOVE)) {
+            apart.push_back(c);
+            continue;
+        }
+        for (int32_t at = 0; at < parts.length(); at = parts.moveIndex32(at, 1))
+            apart.push_back(static_cast<char32_t>(parts.char32At(at)));
+    }
+    return apart;
 }
 
 std::string_view trim_white_space(std::string_view text) {

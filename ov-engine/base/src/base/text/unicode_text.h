@@ -68,6 +68,10 @@ bool lowered_starts_with(std::string_view text, std::string_view prefix);
 // "I" under a Turkish locale).
 std::string upper_case(std::string_view text);
 
+// The text with each character composed with a dot above written as its canonical decomposition, the dot apart
+// ("ṁ": "m" and U+0307); every other character as it is.
+std::u32string with_dots_above_apart(std::u32string_view text);
+
 // The text without the characters of the Unicode White_Space set at either end.
 std::string_view trim_white_space(std::string_view text);
 
