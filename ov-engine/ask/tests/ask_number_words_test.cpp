@@ -83,6 +83,10 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"e point eight five", "e 0.85"},
         {"a zap of point six per hour", "a zap of 0.6 per hour"},
         {"CD0 point zero one eight?", "CD0 0.018?"},
+        // "percent" or "per cent" after a number, in words or typed, is the mark "%".
+        {"with eighty percent zib", "with 80% zib"},
+        {"zap 85 per cent, zib 2", "zap 85%, zib 2"},
+        {"ninety-two point five percent of it", "92.5% of it"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -124,6 +128,8 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         "oh, the two zibs",
         "oh two three zibs",
         "the point eight zibs meet",
+        "what percent of the zib",
+        "zap per cent",
     };
     for (const char* question : cases) {
         SCOPED_TRACE(question);

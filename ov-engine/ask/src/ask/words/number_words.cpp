@@ -251,9 +251,15 @@ std::optional<std::vector<Token>> unit_in(const Token& number, const std::vector
     return std::vector<Token>(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(run->count));
 }
 
-// Whether a unit is written from `k` after the number read.
+// The words from `k` that say "%" after a number ("percent", "per cent"): how many, none where they do not.
+size_t percent_words(std::span<const Token> tokens, size_t k) {
+    if (word_at(tokens, k) == "percent") return 1;
+    return word_at(tokens, k) == "per" && word_at(tokens, k + 1) == "cent" ? 2 : 0;
+}
+
+// Whether a unit, or a percent, is written from `k` after the number read.
 bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) {
-    return k < tokens.size() && unit_in(number, tokens_from(tokens, k));
+    return k < tokens.size() && (percent_words(tokens, k) > 0 || unit_in(number, tokens_from(tokens, k)));
 }
 
 // Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy one", "which one").
@@ -422,10 +428,14 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         std::optional<Spoken> spoken = signed_number(all, i);
         if (!spoken) spoken = all[i].kind == TokenKind::Word ? number_value(all, i) : typed_number_with_words(all, i);
         spoken = with_power_of_ten(all, i, spoken);
-        if (!spoken) return std::nullopt;
-        Rewrite rewrite{{number_token(all[i], spoken->value)}, spoken->next};
-        const std::string written = written_text(all.subspan(i, spoken->next - i));
-        notes.push_back("'" + written + "' read as " + rewrite.tokens.front().text);
+        // "eighty percent", "80 per cent": the words after the number read as the mark "%", as typed.
+        const size_t end = spoken ? spoken->next : i + 1;
+        const size_t percent = percent_words(all, end);
+        if (!spoken && (all[i].kind != TokenKind::Number || percent == 0)) return std::nullopt;
+        Rewrite rewrite{{spoken ? number_token(all[i], spoken->value) : all[i]}, end + percent};
+        if (percent > 0) rewrite.tokens.push_back(Token{"%", "%", std::nan(""), false, TokenKind::Symbol});
+        const std::string written = written_text(all.subspan(i, rewrite.next - i));
+        notes.push_back("'" + written + "' read as " + written_text(rewrite.tokens));
         return rewrite;
     });
 }
