@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -332,17 +333,20 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
     return std::nullopt;
 }
 
-constexpr size_t MOST_TOKENS_TO_CORRECTION = 6;  // "? no wait,", "— correction,", ", sorry, make it gamma"
+constexpr size_t MOST_TOKENS_TO_CORRECTION = 7;  // "? no wait,", "— correction,", "... sorry, make that"
 
-// "10 psi, no wait, 12 psi", "at 7 km — sorry, at 9 km", "gamma 1.4 — no, make gamma 1.3", "5 km, sorry, from 6 km": a
-// value taken back, its label or stop words said again, by another of its quantity (or of its label, both of no unit)
-// is read as the second alone.
+// "10 psi, no wait, 12 psi", "at 7 km — sorry, at 9 km", "gamma 1.4 — no, make gamma 1.3", "5 km, sorry, from 6 km",
+// "55 g at launch, no wait, 58 g at launch": a value taken back, its label, stop words or the words after it said
+// again, by another of its quantity (or of its label, both of no unit) is read as the second alone.
 std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) {
     static constexpr std::array<std::string_view, 10> TAKING_BACK = {"no",       "i",    "wait",  "sorry", "correction",
                                                                      "actually", "mean", "meant", "make",  "it"};
     const std::optional<BaseValue> first = base_value(tokens, i);
     const bool labelled = i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i].kind == TokenKind::Number;
     size_t k = first ? first->end : i + 1;
+    const size_t words_after = k;
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !listed(TAKING_BACK, tokens[k].lower)) ++k;
+    const std::span<const Token> said_after = tokens.subspan(words_after, k - words_after);
     bool taken_back = false;
     for (const size_t most = k + MOST_TOKENS_TO_CORRECTION;
          k < tokens.size() && k < most && tokens[k].kind != TokenKind::Number; ++k) {
@@ -351,13 +355,18 @@ std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) 
         if (!listed(TAKING_BACK, tokens[k].lower)) return std::nullopt;
         taken_back = true;
     }
+    // The words after the value taken back name what it is: they follow the correction too.
+    const auto said_again = [&](size_t end) {
+        return std::ranges::equal(said_after, tokens.subspan(end) | std::views::take(said_after.size()), {},
+                                  &Token::lower, &Token::lower);
+    };
     const std::optional<BaseValue> second = taken_back ? base_value(tokens, k) : std::nullopt;
     // "20 pounds per square inch? no wait, 12 psi": the pounds of a pressure are pounds-force.
-    if (first && second &&
+    if (first && second && said_again(second->end) &&
         (unit_for_dimension(first->unit, second->dimension) || unit_for_dimension(second->unit, first->dimension)))
         return Rewrite{{tokens.begin() + k, tokens.begin() + second->end}, second->end};
     if (labelled && taken_back && k < tokens.size() && tokens[k].kind == TokenKind::Number &&
-        !read_unit_after_number(tokens, i) && !read_unit_after_number(tokens, k))
+        !read_unit_after_number(tokens, i) && !read_unit_after_number(tokens, k) && said_again(k + 1))
         return Rewrite{{tokens[k]}, k + 1};
     return std::nullopt;
 }
