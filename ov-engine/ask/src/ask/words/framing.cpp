@@ -121,8 +121,8 @@ size_t how_to_length(std::span<const Token> tokens, size_t start) {
         return 0;
     const size_t verb = start + (to ? 2 : 3);
     const bool computes =
-        verb < tokens.size() && (is_intent_word(tokens[verb]) ||
-                                 phrase_length(tokens, verb, REQUESTS) + phrase_length(tokens, verb, LEAD_INS) > 0);
+        verb < tokens.size() && (is_intent_word(tokens[verb]) || phrase_length(tokens, verb, REQUESTS) > 0 ||
+                                 phrase_length(tokens, verb, LEAD_INS) > 0);
     return computes ? verb - start : 0;
 }
 
