@@ -56,6 +56,10 @@ TEST(RoutedValues, JsonValuesBecomeValueAndUnitTexts) {
 TEST(RoutedValues, ReadFromTheQuestionLine) {
     EXPECT_EQ(read_inputs_text({{"V", "200", "m/s"}, {"LD", "15", ""}}), "V = 200 m/s, LD = 15");
     EXPECT_EQ(read_inputs_text({}), "");
+    // A value worked out from a fraction shows as answers do; a typed one as typed, however long.
+    EXPECT_EQ(read_inputs_text({{"gamma", "1.6666666666666667", ""}}), "gamma = 1.66667");
+    EXPECT_EQ(read_inputs_text({{"p", "101325.25", "Pa"}, {"x", "7000, 0, 0", ""}}),
+              "p = 101325.25 Pa, x = 7000, 0, 0");
 }
 
 // ---- Routing an answer

@@ -1,7 +1,10 @@
 #include "core/search/routed_input.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/num/float_text.h"
+#include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"
 
 namespace desktop {
@@ -41,6 +44,16 @@ std::size_t number_end(std::string_view text) {
     return has_digit ? at : 0;
 }
 
+// A number with more digits than anyone types was worked out from what was typed ("5/3", "3/4
+// mile"): it is shown as answers are, to 6 significant digits. A typed number stands as typed.
+std::string shown_value(const std::string& value) {
+    constexpr std::ptrdiff_t MOST_TYPED_DIGITS = 12;
+    constexpr unsigned SHOWN_DIGITS = 6;
+    if (std::count_if(value.begin(), value.end(), ov::is_ascii_digit) <= MOST_TYPED_DIGITS) return value;
+    const std::optional<double> number = ov::parse_float_text(value);
+    return number ? ov::format_significant(*number, SHOWN_DIGITS) : value;
+}
+
 }  // namespace
 
 RoutedInput split_number_and_unit(std::string name, std::string_view text) {
@@ -75,7 +88,7 @@ std::string read_inputs_text(const std::vector<RoutedInput>& inputs) {
     std::string text;
     for (const RoutedInput& input : inputs) {
         if (!text.empty()) text += ", ";
-        text += input.name + " = " + input.value;
+        text += input.name + " = " + shown_value(input.value);
         if (!input.unit.empty()) text += " " + input.unit;
     }
     return text;
