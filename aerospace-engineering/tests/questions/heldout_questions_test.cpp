@@ -85,5 +85,12 @@ TEST(HeldOutNotebookQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_notebook_questions.txt", "held-out notebook questions");
 }
 
+// Questions by mail and phone: e-mails to a tutor or a colleague, a student checking an answer already
+// got, English as a second language, text-speak and missing spaces, a pilot in imperial units, asides,
+// the question after its values, less common number forms, units written out, quantities asked by a verb.
+TEST(HeldOutMailbagQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_mailbag_questions.txt", "held-out mailbag questions");
+}
+
 }  // namespace
 }  // namespace aero
