@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt", "dev_exam_questions.txt",
                     "dev_talk_questions.txt", "dev_traps_questions.txt", "dev_paraphrase_questions.txt",
                     "dev_shop_questions.txt", "dev_thread_questions.txt", "dev_names_questions.txt",
-                    "dev_jotted_questions.txt", "heldout_voices_questions.txt", "heldout_people_questions.txt",
-                    "heldout_talk_questions.txt", "heldout_mixed_questions.txt", "heldout_desk_questions.txt",
-                    "heldout_street_questions.txt", "heldout_lounge_questions.txt", "heldout_messages_questions.txt",
-                    "heldout_chatter_questions.txt", "heldout_office_questions.txt", "heldout_notebook_questions.txt",
-                    "heldout_mailbag_questions.txt"));
+                    "dev_jotted_questions.txt", "dev_letters_questions.txt", "heldout_voices_questions.txt",
+                    "heldout_people_questions.txt", "heldout_talk_questions.txt", "heldout_mixed_questions.txt",
+                    "heldout_desk_questions.txt", "heldout_street_questions.txt", "heldout_lounge_questions.txt",
+                    "heldout_messages_questions.txt", "heldout_chatter_questions.txt", "heldout_office_questions.txt",
+                    "heldout_notebook_questions.txt", "heldout_mailbag_questions.txt"));
 
 }  // namespace
