@@ -92,6 +92,8 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"ṁ ω\u0307 x", "W:mdot W:ωdot W:x"},
         // The free stream's "∞" after a letter is the plain symbol's subscript.
         {"M∞ = 2, ∞", "W:M S:= N:2 S:_, S:∞"},
+        // A fraction of one character is its decimal, after a whole number its digits after the point.
+        {"2½ ¾ x⅛", "N:2.5 N:0.75 W:x N:_0.125"},
         {"a\xff"
          "b",
          "W:a S:_\uFFFD W:_b"},  // a malformed byte reads as U+FFFD

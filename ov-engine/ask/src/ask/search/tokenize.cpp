@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/num/float_text.h"
 #include "base/num/parse_float_text.h"
 #include "base/text/ascii_text.h"
 #include "base/text/decimal_digit.h"
@@ -58,6 +59,13 @@ std::u32string normalise_chars(std::string_view text) {
                 // Digits of any script ("３５") read as the digits they are, as do a raised power's ("m²" stays).
                 const std::optional<int> digit = raised ? superscript_digit_value(c) : decimal_digit_value(c);
                 normalised += digit ? static_cast<char32_t>(U'0' + *digit) : c;
+                // A fraction of one character is its decimal, the digits after the point of a whole before it ("2½").
+                if (const std::optional<double> fraction = vulgar_fraction_value(c)) {
+                    normalised.pop_back();
+                    const std::string decimal = float_repr(*fraction);
+                    const bool after_whole = !normalised.empty() && is_ascii_digit(normalised.back());
+                    normalised.append(decimal.begin() + (after_whole ? 1 : 0), decimal.end());
+                }
             }
         }
     }

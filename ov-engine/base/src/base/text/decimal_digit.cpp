@@ -20,4 +20,10 @@ std::optional<int> superscript_digit_value(char32_t c) {
     return value >= 0 && value <= 9 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
 }
 
+std::optional<double> vulgar_fraction_value(char32_t c) {
+    const auto code = static_cast<UChar32>(c);
+    if (u_getIntPropertyValue(code, UCHAR_DECOMPOSITION_TYPE) != U_DT_FRACTION) return std::nullopt;
+    return u_getNumericValue(code);
+}
+
 }  // namespace ov
