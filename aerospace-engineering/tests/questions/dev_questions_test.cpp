@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Questions written to tempt another answer (a qualifier the model has not, a condition it assumes
 // away). Their figures are printed, and the wrong ones may only become fewer.
 TEST(TrapQuestions, WrongAnswersOnlyBecomeFewer) {
-    constexpr int WRONG_TODAY = 3;
+    constexpr int WRONG_TODAY = 0;
     const CorpusFigures figures =
         print_corpus_figures(AERO_TEST_CASES_DIR "/dev_traps_questions.txt", "dev_traps_questions.txt");
     EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";

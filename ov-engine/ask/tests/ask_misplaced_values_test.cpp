@@ -97,7 +97,8 @@ protected:
 };
 
 // A label whose word before the input's noun makes it another quantity's name ("glim ratio")
-// names that quantity: the value is not the input's. The input's own qualifier, or none, places it.
+// names that quantity: the value is not the input's, joined to it by "is" too, where the label's
+// head stands before its preposition. The input's own qualifier, or none, places it.
 TEST_F(AskMisplacedValues, ALabelNamingAnotherQuantityKeepsTheValueOffTheInput) {
     const MisplacedCase cases[] = {
         {"test_jump", "zorp jump with glim ratio 2: upstream zorp number?", "{}", 1},
@@ -105,6 +106,9 @@ TEST_F(AskMisplacedValues, ALabelNamingAnotherQuantityKeepsTheValueOffTheInput) 
         {"test_jump", "zorp jump with blip ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
         {"test_jump", "zorp jump with static blip ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
         {"test_jump", "zorp jump with ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
+        {"test_jump", "Glim ratio across the zorp jump is 2. Find the upstream zorp number.", "{}", 1},
+        {"test_jump", "The krel ratio is 3: upstream zorp number of the zorp jump?", "{}", 1},
+        {"test_jump", "Blip ratio across the zorp jump is 2. Find the upstream zorp number.", R"({"p21":2.0})", 0},
     };
     expect_cases(cases);
 }

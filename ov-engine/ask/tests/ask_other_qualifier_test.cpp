@@ -11,12 +11,13 @@ namespace {
 // A zorp gauge reads a blip ratio and gives a plain zorp speed; it is also known as the "drift zorp
 // speed" and as a "pace gauge". A halt stopper gives a halt speed and a halt pace from the same
 // blip ratio; a brake gives a brake speed from a brake ratio; a crag meter gives a crag speed from a
-// crag depth. No word is listed as naming a kind
-// of a noun: the words of the model alone tell kinds apart.
+// crag depth. A crest gauge takes a crest speed and a keel speed w, the words the model names
+// kinds by; no other word is listed so: the words of the model alone tell kinds apart.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
   "relations": [],
+  "terms": {"kind_qualifiers": ["crest", "keel"]},
   "procedures": [
     {"key": "test_gauge", "name": "Zorp gauge", "method": "u = r", "primary": "u", "topic": "gauges",
      "keywords": ["zorp gauge", "drift zorp speed", "pace gauge"],
@@ -42,7 +43,13 @@ constexpr const char* QUALIFIER_PACK = R"pack({
     {"key": "test_level", "name": "Level meter", "method": "w = r", "primary": "w", "topic": "meters",
      "keywords": ["level meter"],
      "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
-     "outputs": [{"symbol": "w", "kind": "velocity", "meaning": "level speed", "expr": {"s": "r"}}]}
+     "outputs": [{"symbol": "w", "kind": "velocity", "meaning": "level speed", "expr": {"s": "r"}}]},
+    {"key": "test_crest", "name": "Crest gauge", "method": "k = c", "primary": "k", "topic": "gauges",
+     "keywords": ["crest gauge"],
+     "inputs": [{"symbol": "c", "kind": "velocity", "meaning": "crest speed"},
+                {"symbol": "w", "kind": "velocity", "meaning": "keel speed"},
+                {"symbol": "g", "kind": "velocity", "meaning": "gust speed"}],
+     "outputs": [{"symbol": "k", "kind": "ratio", "meaning": "crest factor", "expr": {"s": "c"}}]}
   ],
   "forms": [], "labels": {}, "model": "other_qualifier_fixture", "version": "1"})pack";
 
@@ -90,13 +97,15 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
 }
 
 // A target named by its noun alone ("speed") is another quantity than one another capability
-// names with the asked qualifier ("halt speed", "crag speed" from a depth), unless that one has the
-// target's own symbol ("level speed" is the same w).
+// names with the asked qualifier ("halt speed", "crag speed" from a depth), or only takes, where the
+// qualifier is a word the model names kinds by ("crest speed", not "gust speed"), unless that one has
+// the target's own symbol ("level speed", "keel speed" are the same w).
 TEST_F(AskOtherQualifier, AQualifierOfAPlainNounAsksAnotherQuantity) {
     const QualifierCase cases[] = {
         {"What is the speed at blip ratio 3?", false},       {"What is the halt speed at blip ratio 3?", true},
         {"What is the brake speed at blip ratio 3?", true},  {"What is the crag speed at blip ratio 3?", true},
-        {"What is the level speed at blip ratio 3?", false},
+        {"What is the level speed at blip ratio 3?", false}, {"What is the crest speed at blip ratio 3?", true},
+        {"What is the keel speed at blip ratio 3?", false},  {"What is the gust speed at blip ratio 3?", false},
     };
     for (const QualifierCase& c : cases) {
         SCOPED_TRACE(c.question);

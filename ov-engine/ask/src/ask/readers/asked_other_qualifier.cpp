@@ -74,12 +74,17 @@ bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
 // Whether another capability that takes the values read gives a quantity named with the word and
 // the asked noun ("halt speed" of a halt stopper when "halt zorp speed" is asked), under another
 // symbol than the target's: the words name a quantity the model gives from what the question states.
-// Of a target named by its noun alone, any capability's such quantity is another ("halt speed").
+// Of a target named by its noun alone, any capability's such quantity is another ("halt speed"), and
+// so is one a capability only takes, where the word is one the model names kinds by ("crest speed").
 bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier, const OutputSpec& target) {
+    const bool noun_alone = state.words.of(target).head.size() == 1;
+    const bool kind_word = state.reader.vocabulary.kind_qualifiers.contains(qualifier.word);
     return std::ranges::any_of(qualifier.named, [&](const ModelQuantity& quantity) {
-        return quantity.output && quantity.procedure != &state.procedure &&
-               (state.words.of(target).head.size() == 1 || takes_values(state, *quantity.procedure)) &&
-               quantity.procedure->outputs[quantity.index].symbol != target.symbol;
+        const ProcedureSpec& other = *quantity.procedure;
+        const std::string& symbol =
+            quantity.output ? other.outputs[quantity.index].symbol : other.inputs[quantity.index].symbol;
+        return (quantity.output || (noun_alone && kind_word)) && &other != &state.procedure &&
+               (noun_alone || takes_values(state, other)) && symbol != target.symbol;
     });
 }
 
