@@ -58,7 +58,7 @@ protected:
 
 // An extremum word before the asked noun asks for the extreme of that noun: the output whose own
 // name holds an extreme, never one that is the noun at another quantity's extreme, which the
-// extremum word tells only together with the quantity it qualifies there.
+// extremum word tells only together with the quantity it qualifies there ("for maximum reach").
 TEST_F(AskExtremeOfHead, AnExtremumWordQualifiesTheNounItStandsBefore) {
     expect_targets({
         {"What is the best glim ratio for a blip factor of 2?", "gm"},
@@ -67,6 +67,8 @@ TEST_F(AskExtremeOfHead, AnExtremumWordQualifiesTheNounItStandsBefore) {
         {"What is the glim ratio at the best zorp reach for a blip factor of 2?", "gr"},
         {"What is the best-reach glim ratio for a blip factor of 2?", "gr"},
         {"What is the glim ratio at minimum wear for a blip factor of 2?", "gw"},
+        // Said of another noun, one another output holds, it qualifies that noun, not the asked one.
+        {"glim ratio for maximum reach, blip factor 2", "gr"},
     });
 }
 

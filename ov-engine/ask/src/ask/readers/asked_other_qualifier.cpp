@@ -13,12 +13,10 @@ namespace {
 
 // Whether the words hold the word, whole or in every piece of a hyphenated word.
 bool said_in(const WordSet& words, const ReaderState& state, const std::string& word) {
-    const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    if (holds_any(words, forms_in_full(vocabulary, word))) return true;
-    const std::vector<std::string_view> pieces = hyphen_parts(word);
-    return pieces.size() > 1 && std::ranges::all_of(pieces, [&](std::string_view piece) {
-               return holds_any(words, forms_in_full(vocabulary, normalize_word(piece)));
-           });
+    const auto said = [&](std::string_view piece) {
+        return holds_any(words, forms_in_full(state.reader.vocabulary, normalize_word(piece)));
+    };
+    return said(word) || std::ranges::all_of(hyphen_parts(word), said);
 }
 
 // The content words of a text before the first word that opens a phrase after its noun ("zorp
@@ -124,11 +122,10 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
     const QuantityWords& words = state.words.of(target);
     if (words.head.empty() || !asked.noun_forms.contains(words.last_head)) return nullptr;
     const std::vector<std::string> qualifiers = qualified_noun(words.head).qualifiers;
-    const bool kind_unsaid =
-        qualifiers.empty() || std::ranges::any_of(qualifiers, [&](const std::string& word) {
-            return !is_extremum_word(state.reader.vocabulary, word) && !said_in(asked.clause, state, word);
-        });
-    if (!kind_unsaid) return nullptr;
+    const auto unsaid = [&](const std::string& word) {
+        return !is_extremum_word(state.reader.vocabulary, word) && !said_in(asked.clause, state, word);
+    };
+    if (!qualifiers.empty() && std::ranges::none_of(qualifiers, unsaid)) return nullptr;
     const bool of_qualifies = of_names_target(asked, target, words);
     for (const AskedQualifier& word : asked.words)
         if ((!word.after_of || of_qualifies) && may_name_kind(state, word) && distinctive(state.index, word.word) &&
@@ -144,7 +141,6 @@ void check_asked_other_qualifier(ReaderState& state, const OutputSpec& target) {
     if (state.question.asked_ratio || state.question.how_subject || state.reading.doubted(DoubtKind::AskedOtherKind))
         return;
     const AskedQualifiers& asked = asked_qualifiers(state);
-    if (asked.words.empty()) return;
     const AskedQualifier* word = named_nowhere(state, asked, target);
     if (word == nullptr) word = named_otherwise(state, asked, target);
     if (word != nullptr) state.doubt(DoubtKind::AskedOtherKind, {word->word, target.meaning});

@@ -300,13 +300,10 @@ bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& w
 
 bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const std::span<const Token> tokens = state.tokens;
-    // "zorp ratio across the blip is 2": a label a linking verb joins to the value is read back from before the words
-    // its first preposition opens.
+    // "zorp ratio across the blip is 2": a label "is" joins to the value is read back from before its preposition.
     size_t from = number.position;
-    if (from > 0 && is_linking_verb(tokens[from - 1].lower)) {
-        from -= label_before(tokens, from).size();
-        while (!is_phrase_stop_word(plain_word(tokens[from]))) ++from;
-    }
+    if (from > 0 && is_linking_verb(tokens[from - 1].lower)) from -= label_before(tokens, from).size();
+    while (from < number.position && !is_phrase_stop_word(plain_word(tokens[from]))) ++from;
     for (size_t k = from; k >= 2 && k <= tokens.size(); --k) {
         const std::string noun_word = normal_word_at(tokens, k - 1), word = normal_word_at(tokens, k - 2);
         if (noun_word.empty() || !input_words.contains(noun_word) || word.empty() ||

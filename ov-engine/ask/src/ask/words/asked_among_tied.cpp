@@ -30,6 +30,9 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     const size_t from = question.asked_range.first;
     const size_t end = including_at(question);
     if (from >= end) return nullptr;
+    const auto holding = [&](const std::string& word) {
+        return [&](const OutputSpec* output) { return capability.of(*output).telling.contains(word); };
+    };
     WordSet said;
     // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
     for (const auto& [piece, k] : word_pieces_by_token(question.tokens.subspan(from, end - from)))
@@ -49,21 +52,25 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     const auto told_at_station = [&](const std::string& word, const QuantityWords& quantity) {
         const auto common = [&](const std::string& meaning_word) {
             const std::string normal = normalize_word(lower_case(meaning_word));
-            const auto tells = [&](const OutputSpec* o) { return capability.of(*o).telling.contains(normal); };
-            return meaning_word == word || said.contains(normal) || std::ranges::all_of(tied, tells);
+            return meaning_word == word || said.contains(normal) || std::ranges::all_of(tied, holding(normal));
         };
         return at_station.contains(word) && std::ranges::all_of(quantity.meaning_words, common);
     };
     const ModelVocabulary& vocabulary = *question.vocabulary;
     const std::vector<SaidExtreme>& extremes = question.asked_extremes;
+    // "zorp for maximum zib": an extremum word said of a word only other tied outputs hold qualifies that word.
+    const auto said_of_other = [&](const std::string& word, const QuantityWords& quantity) {
+        return std::ranges::any_of(extremes, [&](const SaidExtreme& extreme) {
+            return extreme.forms.contains(word) && !quantity.telling.contains(extreme.next) &&
+                   std::ranges::any_of(tied, holding(extreme.next));
+        });
+    };
     const auto tells = [&](const OutputSpec* output) {
         const QuantityWords& quantity = capability.of(*output);
         return std::ranges::any_of(quantity.telling, [&](const std::string& word) {
-            const auto other_tells = [&](const OutputSpec* o) {
-                return o != output && capability.of(*o).telling.contains(word);
-            };
             return (said.contains(word) || told_at_station(word, quantity)) &&
-                   extreme_tells(vocabulary, extremes, word, quantity) && std::ranges::none_of(tied, other_tells);
+                   extreme_tells(vocabulary, extremes, word, quantity) && !said_of_other(word, quantity) &&
+                   std::ranges::count_if(tied, holding(word)) == 1;
         });
     };
     // Two outputs told apart from the others leave none told, not the extreme's.
