@@ -194,12 +194,10 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
     if (change.left_out == reading.left_out) return false;
     const ModelVocabulary& vocabulary = reader.vocabulary;
     std::vector<std::string> rest = change.left_out;
-    if (const auto effects = vocabulary.effects_left_out.find(reading.capability);
-        effects != vocabulary.effects_left_out.end())
-        std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
-    const auto included = vocabulary.effects_included.find(reading.capability);
+    const WordSet& effects = held_at(vocabulary.effects_left_out, reading.capability);
+    std::erase_if(rest, [&](const std::string& word) { return effects.contains(normalize_word(word)); });
     const bool leaves_out_included =
-        included != vocabulary.effects_included.end() && holds_any(included->second, rest, normalize_word);
+        holds_any(held_at(vocabulary.effects_included, reading.capability), rest, normalize_word);
     // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
     return !asked_output_leaves_out(*procedure, reading, rest) &&
            (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
@@ -240,9 +238,8 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
             if (changes_reading(model, reader, *change, reading))
                 reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
     for (Reading& reading : readings) {
-        const auto left_out = reader.vocabulary.effects_left_out.find(reading.capability);
-        if (left_out == reader.vocabulary.effects_left_out.end()) continue;
-        if (std::optional<std::string> effect = included_effect_left_out(tokens, left_out->second))
+        const WordSet& left_out = held_at(reader.vocabulary.effects_left_out, reading.capability);
+        if (std::optional<std::string> effect = included_effect_left_out(tokens, left_out))
             reading.doubts.push_back({DoubtKind::IncludesLeftOut, {std::move(*effect)}});
     }
 }

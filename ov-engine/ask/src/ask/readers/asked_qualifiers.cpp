@@ -52,9 +52,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
     // choices ("calm or brisk"): no noun names it.
     std::vector<const QuantityWords*> seen;
     for (const std::string& form : qualifier.forms) {
-        const auto places = state.reader.quantities_with_word.find(form);
-        if (places == state.reader.quantities_with_word.end()) continue;
-        for (const QuantityPlace& place : places->second) {
+        for (const QuantityPlace& place : held_at(state.reader.quantities_with_word, form)) {
             const ProcedureSpec& procedure = state.model.procedures[place.procedure];
             const QuantityWords& quantity = state.quantity_at(place);
             if (listed(seen, &quantity)) continue;
@@ -107,11 +105,9 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
 // Whether another capability reading the values has an output whose name holds the word and ends in the noun ("outer
 // blip" beside the blip's values), or, the target's own qualifier unsaid ("inner blip"), any quantity does.
 bool named_by_another(const ReaderState& state, const WordSet& forms, const QuantityWords& own) {
-    const auto places = state.reader.quantities_with_word.find(own.noun);
-    if (places == state.reader.quantities_with_word.end()) return false;
     const std::vector<std::string> qualifiers = qualified_noun(own.head).qualifiers;
     const bool qualified = !qualifiers.empty() && !holds_any(asked_clause_forms(state), qualifiers);
-    return std::ranges::any_of(places->second, [&](const QuantityPlace& place) {
+    return std::ranges::any_of(held_at(state.reader.quantities_with_word, own.noun), [&](const QuantityPlace& place) {
         const ProcedureSpec& other = state.model.procedures[place.procedure];
         const QuantityWords& output = state.quantity_at(place);
         return output.noun == own.noun && holds_any(output.named_with_synonyms, forms) &&

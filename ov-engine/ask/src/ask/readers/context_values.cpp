@@ -122,13 +122,12 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
         const std::span<const std::string> ending(phrase.begin() + from, phrase.end());
         const auto holds = [&](const QuantityWords& quantity) { return holds_all(quantity.words, ending); };
         if (state.words.any_quantity(holds)) return std::nullopt;
-        const auto places = state.reader.quantities_with_word.find(ending.back());
-        if (places == state.reader.quantities_with_word.end()) continue;
         const auto of_another = [&](const QuantityPlace& place) {
             const QuantityWords& quantity = state.quantity_at(place);
             return holds(quantity) && quantity.dimension.value_or(Dimension{}) == number.dimension();
         };
-        if (std::ranges::any_of(places->second, of_another)) return join_texts({ending.begin(), ending.end()}, " ");
+        if (std::ranges::any_of(held_at(state.reader.quantities_with_word, ending.back()), of_another))
+            return join_texts({ending.begin(), ending.end()}, " ");
     }
     return std::nullopt;
 }
@@ -137,10 +136,9 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
 // the capability leaves out, by themselves or as an acronym, or whose label is the symbol of a quantity of that effect,
 // is no distractor; set aside, the answer would be another question's.
 bool states_left_out_effect(const ReaderState& state, const StatedNumber& number) {
-    const auto& left_out = state.reader.vocabulary.effects_left_out;
-    const auto effects = left_out.find(state.procedure.key);
-    if (effects == left_out.end()) return false;
-    const auto is_effect = [&](const std::string& word) { return effects->second.contains(word); };
+    const WordSet& effects = held_at(state.reader.vocabulary.effects_left_out, state.procedure.key);
+    if (effects.empty()) return false;
+    const auto is_effect = [&](const std::string& word) { return effects.contains(word); };
     const auto names_effect = [&](const ContextWord& near) {
         const std::vector<std::string>* spelled = acronym_words(state.reader.vocabulary, near.word);
         return is_effect(near.word) || (spelled != nullptr && std::ranges::any_of(*spelled, is_effect));
@@ -149,12 +147,10 @@ bool states_left_out_effect(const ReaderState& state, const StatedNumber& number
     if (context && std::ranges::any_of(context->words, names_effect)) return true;
     const auto& named = state.reader.quantities_with_word;
     return std::ranges::any_of(label_words(state, number), [&](const std::string& word) {
-        const auto places = named.find(word);
-        return state.reader.whole_symbols.contains(word) && places != named.end() &&
-               std::ranges::any_of(effects->second, [&](const std::string& effect) {
-                   const auto of_effect = named.find(effect);
-                   return of_effect != named.end() &&
-                          std::ranges::find_first_of(places->second, of_effect->second) != places->second.end();
+        const std::vector<QuantityPlace>& places = held_at(named, word);
+        return state.reader.whole_symbols.contains(word) &&
+               std::ranges::any_of(effects, [&](const std::string& effect) {
+                   return std::ranges::find_first_of(places, held_at(named, effect)) != places.end();
                });
     });
 }

@@ -226,10 +226,9 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const WordSet forms = forms_in_full(vocabulary, modifier);
     if (!holds_any(vocabulary.extremum_words, forms)) return false;
-    const auto places = state.reader.quantities_with_word.find(noun);
-    if (places == state.reader.quantities_with_word.end()) return true;
-    return std::ranges::none_of(
-        places->second, [&](const QuantityPlace& place) { return holds_any(state.quantity_at(place).words, forms); });
+    return std::ranges::none_of(held_at(state.reader.quantities_with_word, noun), [&](const QuantityPlace& place) {
+        return holds_any(state.quantity_at(place).words, forms);
+    });
 }
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {

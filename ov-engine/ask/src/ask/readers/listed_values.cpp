@@ -168,8 +168,7 @@ bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms,
         return state.quantity_at(place).dimension.value_or(Dimension{}) == dimension;
     };
     return std::ranges::any_of(forms, [&](const std::string& form) {
-        const auto places = state.reader.quantities_with_word.find(form);
-        return places != state.reader.quantities_with_word.end() && std::ranges::any_of(places->second, of_dimension);
+        return std::ranges::any_of(held_at(state.reader.quantities_with_word, form), of_dimension);
     });
 }
 

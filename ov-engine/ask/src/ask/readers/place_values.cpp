@@ -106,8 +106,7 @@ bool says_the_scene(const ReaderState& state, const std::string& word, const Sta
 
 // Whether the word names a quantity of the model of the value's dimension.
 bool names_quantity_of_dimension(const ReaderState& state, const std::string& word, const StatedNumber& number) {
-    const auto found = state.reader.word_dimensions.find(word);
-    return found != state.reader.word_dimensions.end() && listed(found->second, number.unit->unit.dim);
+    return listed(held_at(state.reader.word_dimensions, word), number.unit->unit.dim);
 }
 
 // "soaks 250 kg/s": a word whose quantities are all of other dimensions than the value's unit does
@@ -534,10 +533,8 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
 }
 
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
-    const auto end = state.reader.vocabulary.end_words.find(end_word);
-    if (end == state.reader.vocabulary.end_words.end()) return false;
     const std::string& meaning = state.words.of(input).lower_meaning;
-    return std::ranges::any_of(end->second,
+    return std::ranges::any_of(held_at(state.reader.vocabulary.end_words, end_word),
                                [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 

@@ -167,9 +167,7 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
 const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& word) {
     const std::vector<std::string>* meant_key = nullptr;  // the meaning's words
     const std::string* meant_kind = nullptr;
-    const auto places = state.reader.quantities_with_symbol.find(word.text);
-    if (places == state.reader.quantities_with_symbol.end()) return nullptr;
-    for (const QuantityPlace& place : places->second) {
+    for (const QuantityPlace& place : held_at(state.reader.quantities_with_symbol, word.text)) {
         if (place.output) continue;
         const InputSpec& input = state.model.procedures[place.procedure].inputs[place.index];
         const std::vector<std::string>& key = state.quantity_at(place).meaning_key;
@@ -485,11 +483,9 @@ std::optional<std::string> noun_of_other_symbol(const ReaderState& state, size_t
         input_written(state.procedure, state.tokens[value - 2]))
         return std::nullopt;
     const std::optional<UnitRun>& unit = state.unit_after(value);
-    const auto places = state.reader.quantities_with_symbol.find(state.tokens[value - 2].text);
-    if (places == state.reader.quantities_with_symbol.end()) return std::nullopt;
     std::set<std::string> nouns;
     bool written = false;
-    for (const QuantityPlace& place : places->second)
+    for (const QuantityPlace& place : held_at(state.reader.quantities_with_symbol, state.tokens[value - 2].text))
         if (const std::optional<Dimension>& kind = state.quantity_at(place).dimension) {
             written = true;
             if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))

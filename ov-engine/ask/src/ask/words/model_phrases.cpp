@@ -67,9 +67,7 @@ PhraseAt phrase_starting(std::span<const Token> tokens, size_t start, const Mode
     PhraseAt found;
     const std::string& word = tokens[start].lower;
     const auto try_phrases_beginning = [&](const std::string& first_word, bool joined_by_hyphens) {
-        const auto begun = vocabulary.phrases_by_first_word.find(first_word);
-        if (begun == vocabulary.phrases_by_first_word.end()) return;
-        for (const size_t k : begun->second) {
+        for (const size_t k : held_at(vocabulary.phrases_by_first_word, first_word)) {
             const ModelPhrase& phrase = vocabulary.phrases[k];
             if (found.phrase != nullptr && phrase.written.size() <= found.phrase->written.size()) continue;
             if (!joined_by_hyphens && phrase_at(tokens, start, phrase.written))

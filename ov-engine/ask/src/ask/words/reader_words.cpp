@@ -307,8 +307,8 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     std::string end_word = opens_change ? "from" : "";
     if (said_from > 0 && said_from <= tokens.size() && vocabulary.end_words.contains(tokens[said_from - 1].lower))
         end_word = tokens[said_from - 1].lower;
-    if (const auto end = vocabulary.end_words.find(end_word); end != vocabulary.end_words.end())
-        for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
+    for (const std::string& word : held_at(vocabulary.end_words, end_word))
+        context.push_back({normalize_word(word), 1.0f});
     // A value with words of its own after it ("150 kg mass") is named by them.
     const bool named_after =
         next < tokens.size() && tokens[next].kind == TokenKind::Word && !ends_value_clause(tokens[next]);
@@ -402,9 +402,7 @@ void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
     if (by_written.empty()) return;
     std::vector<size_t> pending;  // a min-heap of pair positions
     const auto push_writing = [&](const std::string& word, size_t after) {
-        const auto pairs = by_written.find(word);
-        if (pairs == by_written.end()) return;
-        for (const size_t k : pairs->second)
+        for (const size_t k : held_at(by_written, word))
             if (k + 1 > after) {
                 pending.push_back(k);
                 std::push_heap(pending.begin(), pending.end(), std::greater<>());

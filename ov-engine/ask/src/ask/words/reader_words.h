@@ -121,6 +121,14 @@ bool holds_all(const Set& set, const Words& words, Form form = {}) {
     return std::ranges::all_of(
         words, [&](const auto& word) { return set.contains(word); }, form);
 }
+// What `map` holds at `key`, or an empty value where it holds nothing: a word the model never
+// names has no quantities, dimensions or words of its own.
+template <typename Map, typename Key>
+const typename Map::mapped_type& held_at(const Map& map, const Key& key) {
+    static const typename Map::mapped_type none;
+    const auto found = map.find(key);
+    return found == map.end() ? none : found->second;
+}
 // How many of `words` `set` holds.
 template <typename Set, typename Words>
 size_t count_held(const Set& set, const Words& words) {
