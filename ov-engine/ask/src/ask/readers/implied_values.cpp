@@ -260,8 +260,7 @@ void place_left_out_inputs(ReaderState& state) {
         const std::vector<std::string> words = left_out_words(state.tokens, k);
         const InputSpec* input = words.empty() ? nullptr : optional_input_named(state, words);
         if (input == nullptr) continue;
-        const auto kind = state.model.kinds.find(input->kind);
-        const std::string unit = kind == state.model.kinds.end() ? std::string() : kind->second.unit;
+        const std::string& unit = held_at(state.model.kinds, input->kind).unit;
         const std::string zero = unit.empty() || unit == "1" ? "0" : "0 " + unit;
         state.placed.insert_or_assign(input->symbol, unit.empty() || unit == "1" ? InputValue(0.0) : InputValue(zero));
         state.reading.left_out = words;

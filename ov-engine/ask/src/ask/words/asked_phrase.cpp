@@ -77,9 +77,8 @@ std::optional<std::pair<size_t, size_t>> closing_words_after_values(const Questi
 // Whether the word names quantities of the model of the value's dimension ("weight" of a force).
 bool noun_of_value(const QuestionWords& question, const std::string& word, size_t value) {
     if (question.noun_dimensions == nullptr) return false;
-    const auto named = question.noun_dimensions->find(normalize_word(word));
     const std::optional<UnitRun>& unit = question.units_after[value];
-    return named != question.noun_dimensions->end() && listed(named->second, unit ? unit->unit.dim : Dimension{});
+    return listed(held_at(*question.noun_dimensions, normalize_word(word)), unit ? unit->unit.dim : Dimension{});
 }
 
 // Whether the words closing the question after its last value ask rather than label it: a noun of the model among them
