@@ -72,9 +72,8 @@ bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
 // Whether the asked words name the reading's target: one of them is a word of it, or they write a ratio.
 bool asks_for_target(const ReaderState& state) {
     const OutputSpec* output = state.asked_output();
-    if (output == nullptr || state.question.asked_ratio) return output != nullptr;
-    const QuantityWords& words = state.words.of(*output);
-    return holds_any(words.telling, state.question.asked_words);
+    return output != nullptr &&
+           (state.question.asked_ratio || holds_any(state.words.of(*output).telling, state.question.asked_words));
 }
 
 // Whether the value restates the one written right before it, after "=" or "(" ("2 h = 7200 m").
