@@ -92,11 +92,7 @@ private:
 class FormReader {
 public:
     FormReader(const JsonValue& inputs, const std::vector<Token>& tokens, const RelationContext& relation)
-        : inputs_(inputs), tokens_(tokens), relation_(relation), unit_after_(tokens.size()) {
-        // Every input is compared with every number: read each number's unit once.
-        for (size_t i = 0; i < tokens.size(); ++i)
-            if (tokens[i].kind == TokenKind::Number) unit_after_[i] = read_unit_after_number(tokens, i);
-    }
+        : inputs_(inputs), tokens_(tokens), relation_(relation), unit_after_(units_after_numbers(tokens, false)) {}
 
     std::vector<SlotCandidate> candidates() const {
         std::vector<SlotCandidate> found;
@@ -286,7 +282,8 @@ private:
     const JsonValue& inputs_;
     const std::vector<Token>& tokens_;
     const RelationContext& relation_;
-    std::vector<std::optional<UnitRun>> unit_after_;  // the unit after each number token
+    // The unit after each number token, read once: every input is compared with every number.
+    std::vector<std::optional<UnitRun>> unit_after_;
 };
 
 // Marks the tokens of the unit written after a slot's value, which an asked question must repeat.

@@ -325,10 +325,10 @@ std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& w
     return std::nullopt;
 }
 
-std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens) {
+std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens, bool any_case) {
     std::vector<std::optional<UnitRun>> units(tokens.size());
     for (size_t p = 0; p < tokens.size(); ++p)
-        if (tokens[p].kind == TokenKind::Number) units[p] = read_unit_after_number(tokens, p, true);
+        if (tokens[p].kind == TokenKind::Number) units[p] = read_unit_after_number(tokens, p, any_case);
     return units;
 }
 

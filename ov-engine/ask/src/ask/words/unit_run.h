@@ -41,8 +41,8 @@ std::optional<Unit> unit_of(std::string_view text);
 // degrees for a temperature, "lb" as pound-force for a weight or inside a unit ("lb/ft^2" for a pressure).
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted);
 
-// One run per token: the unit written after it when it is a number, in any letter case; else none.
-std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens);
+// One run per token: the unit written after it when it is a number, read with `any_case`; else none.
+std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens, bool any_case = true);
 
 // One flag per token: whether it belongs to a unit written after a number (see units_after_numbers).
 std::vector<bool> unit_tokens(const std::vector<std::optional<UnitRun>>& units_after);
