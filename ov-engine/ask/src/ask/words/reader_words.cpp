@@ -283,11 +283,10 @@ std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t pos
     if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
     if (label < 3 || tokens[label - 1].kind != TokenKind::Word || tokens[label - 3].kind != TokenKind::Word)
         return std::nullopt;
-    if (tokens[label - 2].text == "/") return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
-    // "L over D 12": two symbols either side of "over" write a ratio; "flow over a 10 deg ramp",
+    // "L over D 12": two symbols either side of "over" write a ratio as "/" does; "flow over a 10 deg ramp",
     // "air over wing 30 m/s" do not.
     const auto symbol = [&](size_t k) { return tokens[k].text.size() <= 2 && !is_stop_word(normal_word(tokens[k])); };
-    if (tokens[label - 2].lower == "over" && symbol(label - 3) && symbol(label - 1))
+    if (tokens[label - 2].text == "/" || (tokens[label - 2].lower == "over" && symbol(label - 3) && symbol(label - 1)))
         return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
     return std::nullopt;
 }
