@@ -128,10 +128,9 @@ bool lacks_only_a_qualifier(const Reading& reading) {
 // of the stagnation ratio and of the ratio at the maximum): the question does not say which.
 const Reading* rival_lacking_a_qualifier(const std::vector<Reading>& readings, const Reading& best) {
     if (!lacks_only_a_qualifier(best)) return nullptr;
-    const auto rival = std::ranges::find_if(readings, [&](const Reading& reading) {
+    return first_of(readings, [&](const Reading& reading) {
         return reading.capability != best.capability && lacks_only_a_qualifier(reading);
     });
-    return rival == readings.end() ? nullptr : &*rival;
 }
 
 JsonValue ambiguous_pair(const ModelPack& model, const Reading& first, const Reading& second) {
