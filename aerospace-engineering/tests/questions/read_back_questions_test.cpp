@@ -256,6 +256,14 @@ TEST(ReadBack, AnAnswerOfferedForCheckingIsNoInput) {
         {"taking the period as 86,164 s, what altitude does a circular orbit need? One of us says 35,786 km",
          "aero_altitude_for_period", "T", "86164 s",
          "'35786 km' is an answer offered for checking, not an input: the answer computes it"},
+        // Where nothing else asks, the result put up for checking names what is asked: by its label, by the words
+        // after it or by its unit; a pressure ratio so offered is no input of the shock it is asked of.
+        {"I got about 1.1 kg/m3 for the density at 2 km, is that right?", "aero_isa_properties", "h", "2 km",
+         "'1.1 kg/m^3' is an answer offered for checking, not an input: the answer computes it"},
+        {"I got p2/p1 = 4.5 for a normal shock at Mach 2, is that right?", "aero_normal_shock", "M1", "2.0",
+         "'4.5' is an answer offered for checking, not an input: the answer computes it"},
+        {"I got about 7.67 km/s for a circular orbit at 400 km, is that right?", "aero_circular_orbit", "h", "400 km",
+         "'7.67 km/s' is an answer offered for checking, not an input: the answer computes it"},
         // Offered, but of another kind than the asked quantity: a given.
         {"what is the air density there? I think it's 5000 m", "aero_isa_properties", "h", "5000 m", ""},
     });

@@ -264,6 +264,28 @@ TEST(Framing, RuledOutRequestNamesNothingAsked) {
     });
 }
 
+// "I got about 4 km for the zorp at 5 km, is that right?": where nothing else asks, the asker's own result put up to be
+// checked names what is asked, by its label before the value, else by the words after it, in its unit; the result is
+// then offered after the question as the answer to check. Without a request to check, or where a question word asks,
+// nothing changes.
+TEST(Framing, AResultPutUpForCheckingAsksForItsQuantity) {
+    expect_unframed({
+        {"I got about 4 km for the zorp rate at 5 km, is that right?",
+         "how many km is the zorp rate at 5 km? i got 4 km ?"},
+        {"I got 4 km as zorp rate at 5 km. Can you check?", "how many km is zorp rate at 5 km? i got 4 km ?"},
+        {"i have zorp rate ≈ 4 at 5 km, can somebody check?", "what is zorp rate at 5 km? i got 4 ?"},
+        {"I calculated zorp = 4,000 km at 5 km -- ok?", "what is zorp at 5 km? i got 4,000 km ?"},
+        {"i got like 4 km zorp rate at 5 km is that right", "how many km is zorp rate at 5 km? i got 4 km"},
+        {"I got 0.4 for the zorp at 5 km. Correct? Thanks, Ann", "what is the zorp at 5 km? i got 0.4 ?"},
+        // No request to check, one word of one standing in a clause, a result that names nothing, a question asked.
+        {"I got about 4 km for the zorp rate at 5 km", "I got about 4 km for the zorp rate at 5 km"},
+        {"I got 4 km for the zorp rate turning right", "I got 4 km for the zorp rate turning right"},
+        {"zorp rate at 5 km: I got 4 km, is that right?", "zorp rate at 5 km:"},
+        {"What is the zorp rate at 5 km? I got 4 km, is that right?",
+         "What is the zorp rate at 5 km? I got 4 km, is that right?"},
+    });
+}
+
 // Documented questions and the ranking pass over framing and the words that lead into the asking.
 TEST(Framing, LeadInsAreTrimmedForDocumentedQuestions) {
     const std::vector<Token> tokens = tokenize("Please could you tell me what is the zorp rate?!");

@@ -390,6 +390,48 @@ private:
     size_t requested_from_ = SIZE_MAX;  // the first token after the first request taken off a sentence
 };
 
+// A request to check a result, closing the question: "..., is that right?", "... . Can you check?", "... kts is that
+// right" (a phrase of one word only after a mark: "turn right" asks nothing).
+constexpr std::string_view CHECK_REQUESTS =
+    "is that right, is this right, is it right, is that correct, is it correct, right, correct, ok, okay, can you "
+    "check, "
+    "can you confirm, can someone check, can somebody check, could you check, check pls, check please, am i right";
+
+// "I got about 1.1 zm for the zorp at 2 km, is that right?": where nothing else asks, the asker's own result put up to
+// be checked names what is asked, and is then offered as the answer to check: "what is the zorp at 2 km? i got 1.1 zm".
+// The quantity is named by the words between the stating words and the value ("I got zorp ≈ 4 for ..."), else by the
+// words after the value ("4 zm for the zorp", "4 zm as zorp", "4 zm zorp"), in its unit ("how many zm is the zorp").
+std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
+    size_t check = 1, request = 0, offer = 0;
+    for (; check < tokens.size(); ++check) {
+        request = phrase_length(tokens, check, CHECK_REQUESTS);
+        const bool apart = request > 1 || (request == 1 && is_mark_of(tokens[check - 1], ",.?!-"));
+        if (apart && (check + request == tokens.size() || is_closing_mark(tokens[check + request]))) break;
+    }
+    while (offer < check && phrase_length(tokens, offer, OFFERING_WORDS) == 0) ++offer;
+    if (check == tokens.size() || offer == check || std::ranges::any_of(tokens, is_intent_word)) return tokens;
+    const size_t said = offer + phrase_length(tokens, offer, OFFERING_WORDS);
+    const size_t number =
+        std::find_if(tokens.begin() + said, tokens.begin() + check, ends_value_clause) - tokens.begin();
+    size_t label = number, last = number, end = check;
+    while (label > said && (is_mark_of(tokens[label - 1], "=:~≈") ||
+                            phrase_length(tokens, label, "about, around, roughly, like", true) == 1))
+        --label;
+    while (last + 2 < check && glued(tokens, last + 1) && is_symbol(tokens[last + 1], ",") &&
+           is_number(tokens[last + 2]))
+        last += 2;  // "5,000"
+    const std::optional<UnitRun> unit = number < check ? read_unit_after_number(tokens, last) : std::nullopt;
+    const size_t value_end = last + 1 + (unit ? unit->count : 0);
+    size_t rest = value_end;
+    while (end > rest && is_mark_of(tokens[end - 1], ",.?!-")) --end;
+    if (number == check || !is_number(tokens[number]) || (label == said && rest >= end)) return tokens;
+    if (label == said && (tokens[rest].lower == "for" || tokens[rest].lower == "as")) ++rest;
+    const auto text = [&](size_t from, size_t to) { return written_text(std::span(tokens).subspan(from, to - from)); };
+    const std::string ask = label > said || !unit ? "what is " : "how many " + text(last + 1, value_end) + " is ";
+    return tokenize(text(0, offer) + " " + ask + text(said, label) + " " + text(rest, end) + "? i got " +
+                    text(number, value_end) + " " + text(check + request, tokens.size()));
+}
+
 // "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?", "zorp rate is ?",
 // "zorp rate at 5 km = ?", "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end
 // of its clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a comma
@@ -465,7 +507,8 @@ std::span<const Token> trim_lead_in(std::span<const Token> tokens) {
     return tokens.subspan(start, end - start);
 }
 
-std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
+std::vector<Token> without_framing(const std::vector<Token>& written, const SaysSomething& says_something) {
+    const std::vector<Token> tokens = with_checked_result_asked(written);
     Framing framing(tokens, says_something);
     if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
     framing.drop_silent_sentences();
