@@ -393,9 +393,8 @@ private:
 // A request to check a result, closing the question: "..., is that right?", "... . Can you check?", "... kts is that
 // right" (a phrase of one word only after a mark: "turn right" asks nothing).
 constexpr std::string_view CHECK_REQUESTS =
-    "is that right, is this right, is it right, is that correct, is it correct, right, correct, ok, okay, can you "
-    "check, "
-    "can you confirm, can someone check, can somebody check, could you check, check pls, check please, am i right";
+    "is that right, is this right, is it right, is that correct, is it correct, right, correct, ok, okay, am i right, "
+    "can you check, can you confirm, can someone check, can somebody check, could you check, check pls, check please";
 
 // "I got about 1.1 zm for the zorp at 2 km, is that right?": where nothing else asks, the asker's own result put up to
 // be checked names what is asked, and is then offered as the answer to check: "what is the zorp at 2 km? i got 1.1 zm".
@@ -417,15 +416,15 @@ std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
     while (label > said && (is_mark_of(tokens[label - 1], "=:~≈") ||
                             phrase_length(tokens, label, "about, around, roughly, like", true) == 1))
         --label;
-    while (last + 2 < check && glued(tokens, last + 1) && is_symbol(tokens[last + 1], ",") &&
+    while (last + 2 < check && glued(tokens, last + 2) && is_symbol(tokens[last + 1], ",") &&
            is_number(tokens[last + 2]))
         last += 2;  // "5,000"
     const std::optional<UnitRun> unit = number < check ? read_unit_after_number(tokens, last) : std::nullopt;
     const size_t value_end = last + 1 + (unit ? unit->count : 0);
-    size_t rest = value_end;
-    while (end > rest && is_mark_of(tokens[end - 1], ",.?!-")) --end;
-    if (number == check || !is_number(tokens[number]) || (label == said && rest >= end)) return tokens;
-    if (label == said && (tokens[rest].lower == "for" || tokens[rest].lower == "as")) ++rest;
+    while (end > value_end && is_mark_of(tokens[end - 1], ",.?!-")) --end;
+    if (number == check || !is_number(tokens[number]) || (label == said && value_end >= end)) return tokens;
+    const bool joined = label == said && (tokens[value_end].lower == "for" || tokens[value_end].lower == "as");
+    const size_t rest = value_end + (joined ? 1 : 0);  // "4 zm for the zorp", "4 zm as zorp"
     const auto text = [&](size_t from, size_t to) { return written_text(std::span(tokens).subspan(from, to - from)); };
     const std::string ask = label > said || !unit ? "what is " : "how many " + text(last + 1, value_end) + " is ";
     return tokenize(text(0, offer) + " " + ask + text(said, label) + " " + text(rest, end) + "? i got " +

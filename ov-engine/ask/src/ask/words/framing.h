@@ -37,8 +37,7 @@ bool asks_at(std::span<const Token> tokens, size_t k);
 // Words that offer a value as an answer to check, before it, a hedge between ("my CFI reckons about -21 C").
 constexpr std::string_view OFFERING_WORDS =
     "i got, i get, i have, i calculated, i make it, answer is, answer was, comes out as, book says, tables say, "
-    "reckons, "
-    "says its, i think its, should be, one of us says";
+    "reckons, says its, i think its, should be, one of us says";
 
 // The number of tokens of the longest phrase of the table (phrases parted by ", ", their words compared in lower case
 // without apostrophes) that stands from `start`, or that ends right before `start` when `before`.
