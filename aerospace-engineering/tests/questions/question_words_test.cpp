@@ -1242,6 +1242,17 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_prandtl_meyer",
          "nu_deg",
          {}},
+        // "how much ... turned" asks for the angle too; "before the shock detaches" for the largest one.
+        {"How much can the flow be turned at Mach 3 before the shock detaches?",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {}},
+        // "how far ... roll" asks for the distance rolled on the ground, not a range flown.
+        {"How far does it roll after touchdown with reverse thrust 40 kN? 50 t, 100 m², sea level, 65 m/s, mu 0.4, "
+         "CL 0.2, CD 0.1",
+         "aero_landing_ground_roll",
+         "s",
+         {"50 t read as a weight of 490332.5 N", "'sea level' read as h = 0 m"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
@@ -1404,6 +1415,16 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
         {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
         // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.
         {"M1 = 2.5, β = 40°: T2/T1?", "aero_oblique_shock_from_wave_angle", "T2_T1", {}},
+        // The parasite drag coefficient of a polar is its zero-lift one.
+        {"with a parasite drag coefficient of 0.018, aspect ratio 9.5 and e of 0.85, what CL gives minimum drag?",
+         "aero_drag_polar_optimum",
+         "CL_md",
+         {"'parasite drag coefficient' read as 'zero-lift drag coefficient'"}},
+        {"parasitic drag coefficient 0.02, AR 8, e 0.8: maximum L/D?",
+         "aero_drag_polar_optimum",
+         "LD_max",
+         {"'parasitic drag coefficient' read as 'zero-lift drag coefficient'",
+          "'maximum L/D' read as 'maximum lift-to-drag ratio'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
