@@ -1253,6 +1253,15 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_landing_ground_roll",
          "s",
          {"50 t read as a weight of 490332.5 N", "'sea level' read as h = 0 m"}},
+        // "how fast ... climb" (or "go up") asks for the rate of climb, not the climb angle the verb names.
+        {"How fast will my 1,000 kg homebuilt climb at 3,000 ft? 15 m2, 150 hp, eta 0.78, cd0 .026, AR 7.8, e .8",
+         "aero_max_rate_of_climb_prop",
+         "RC_max",
+         {"1000 kg read as a weight of 9806.65 N"}},
+        {"How fast can our bizjet go up? 20,000 lb, 330 sq ft, 10,000 ft, 6,500 lbf of thrust, CD0 0.02, AR 7.5, e 0.8",
+         "aero_max_rate_of_climb_jet",
+         "RC_max",
+         {"'go up' read as 'climb'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
