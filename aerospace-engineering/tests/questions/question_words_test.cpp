@@ -1262,6 +1262,11 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_max_rate_of_climb_jet",
          "RC_max",
          {"'go up' read as 'climb'"}},
+        // "how hot does the air get" asks for the total air temperature, not the outside one it is given.
+        {"how hot does the air get at the nose at 600 m/s when outside it is 220 K?",
+         "aero_total_temperature",
+         "T0",
+         {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
