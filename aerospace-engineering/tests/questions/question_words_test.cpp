@@ -398,6 +398,10 @@ TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
          "aero_geopotential_altitude",
          "g",
          {"'local gravity' read as 'gravitational acceleration'"}},
+        {"For geometric height of 100 km, how much is gravity there? please",
+         "aero_geopotential_altitude",
+         "g",
+         {"'gravity there' read as 'gravitational acceleration there'"}},
         {"whats the m/CdA of a 300 kg capsule, cd 1.2, area 2 m2",
          "aero_ballistic_coefficient",
          "beta",
@@ -1460,12 +1464,21 @@ TEST(QuestionWords, SymbolsTypedInLowerCaseAreTheModelsWhereUnambiguous) {
     EXPECT_EQ(text_at(twice, {"outcome"}), "NEEDS_INPUT");
 }
 
-// "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field.
+// "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field. "How steeply
+// can" asks for the steepest one.
 TEST(QuestionWords, HowSteepAsksForAnAngle) {
     const ov::JsonValue answer =
         ask("How steep can a jet climb with 30 kN thrust, 100 kN weight and a 30 m² wing at sea level, CD0 0.02?");
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_max_climb_angle_jet");
+    // "how steeply can it climb" asks for the steepest angle it can climb at.
+    const ReadCase cases[] = {
+        {"How steeply can it climb? Jet 20 t, wing 60 m², sea level, thrust 60 kN, CD0 0.02, AR 8, e 0.8.",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
 }
 
 // The wave angle or downstream Mach number at the maximum deflection answers no question that does
