@@ -1660,6 +1660,11 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          "aero_prop_endurance_constant_altitude",
          "E",
          {}},
+        {"how do I work out how long a piston loiter drone stays up at 2 km: prop efficiency 0.75, bsfc 0.35 kg/kWh, "
+         "CL 0.9, CD 0.05, wing 6 m², 250 kg takeoff, 200 kg empty of fuel?",
+         "aero_prop_endurance_constant_altitude",
+         "E",
+         {}},
         // Speed added to an orbit's is a delta-v.
         {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
          "aero_escape_speed",
