@@ -1369,6 +1369,11 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_total_temperature",
          "T0",
          {"'T_0' read as 'T0'"}},
+        // A letter's subscript that is a symbol of the letter's kind names it; a subscript is never a plural.
+        {"V_TAS for 250 KCAS at 10,000 ft, OAT -10°C?",
+         "aero_true_airspeed_from_calibrated",
+         "TAS_kt",
+         {"'V_TAS' read as 'TAS'"}},
         {"W = 10 kN, S = 15 m^2, V = 50 m/s at sea level, AR = 8, e = 0.85. Find D_i.",
          "aero_induced_drag",
          "Di",
@@ -1435,6 +1440,31 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          {}},
         // A Greek letter joined to a word reads as its name and the word.
         {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
+        // A word of Greek letters reads as the one symbol that spells them: by name, as the model writes the name
+        // ("eps"), Δ as "d", with a subscript set off or not and a unit suffix or none.
+        {"induced angle αi for an elliptic wing, AR 7.5, α 8°?",
+         "aero_elliptic_wing_lifting_line",
+         "alpha_i_deg",
+         {"'αi' read as 'alpha_i_deg'"}},
+        {"Given: h = 1,200 km, ε_min = 5°. Find: slant range to edge of coverage.",
+         "aero_satellite_coverage",
+         "slant_range",
+         {"'ε_min' read as 'eps_min'"}},
+        {"lambert: r1 (7000, 0, 0) km, r2 (0, 8000, 0) km, tof 1 h, prograde → Δθ",
+         "aero_lambert_problem",
+         "dtheta_deg",
+         {"'Δθ' read as 'dtheta_deg'"}},
+        {"Isp 300 s, m0=1000kg, mf=400kg → Δv", "aero_rocket_delta_v", "dv", {"'Δv' read as 'dv'"}},
+        {"Given: V = 900 km/h, T∞ = -45 °C. Find: ΔT (ram temperature rise).",
+         "aero_total_temperature",
+         "dT",
+         {"'ΔT' read as 'dT'"}},
+        {"Cm_α for: a_w = 5.5, a_t = 4.2, St/S 0.22, lt/c 4, deps 0.45, h_ac 0.24, h_cg 0.32?",
+         "aero_neutral_point",
+         "Cm_alpha",
+         {"'Cm_α' read as 'Cm_alpha'"}},
+        // A dot above is the letter's "dot" symbol.
+        {"Given: p0 = 2 MPa, T0 = 400 K, A* = 5 mm². Find: ṁ.", "aero_choked_mass_flow", "mdot", {}},
         // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.
         {"M1 = 2.5, β = 40°: T2/T1?", "aero_oblique_shock_from_wave_angle", "T2_T1", {}},
         // The parasite drag coefficient of a polar is its zero-lift one.

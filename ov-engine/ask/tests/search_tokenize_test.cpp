@@ -87,6 +87,9 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         // A run of hyphens is one dash.
         {"3 kg -- t? a---b", "N:3 W:kg S:- W:t S:_? W:a S:_- W:_b"},
         {"a\u00a0b", "W:a W:b"},
+        // Typographic marks read as their ASCII forms.
+        {"2·3 × 4⋅5 − 1 a–b c—d ≤ ≥ ‘e’ １，２．５",
+         "N:2 S:_* N:_3 S:* N:4 S:_* N:_5 S:- N:1 W:a-b W:c-d S:< S:_= S:> S:_= S:' W:_e S:_' N:1 S:_, N:_2.5"},
         {"ΔT ρ", "W:ΔT W:ρ"},
         // A dot above, composed or combining, is spelt "dot" after its letter.
         {"ṁ ω\u0307 x", "W:mdot W:ωdot W:x"},
@@ -180,6 +183,15 @@ TEST(SearchWords, NormalizeWord) {
         {"t_days", "t_days"},
     };
     for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
+}
+
+TEST(SearchWords, HyphenParts) {
+    using Parts = std::vector<std::string_view>;
+    // Every part between hyphens, the empty ones too, and an empty word is one empty part.
+    const std::pair<const char*, Parts> cases[] = {
+        {"", {""}}, {"x-ray", {"x", "ray"}}, {"a--b", {"a", "", "b"}}, {"-a", {"", "a"}}, {"a-", {"a", ""}},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_EQ(hyphen_parts(word), parts) << word;
 }
 
 TEST(SearchWords, ContentWords) {

@@ -340,11 +340,11 @@ std::optional<JsonValue> unreadable(std::string_view question, const std::vector
 }
 
 // The question with numbers written in words or in thousands of a unit read as numbers, a request for the answer's
-// precision taken out, symbols written with a set-off subscript read as the model writes them, shorthand written out,
+// precision taken out, a count word after the name of a pure number read as its value, shorthand written out,
 // joined names of the model split and a comparison of two kinds of a quantity read as their difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
-    const std::vector<Token> numbers = read_written_subscripts(
+    const std::vector<Token> numbers = read_counts_after_names(
         read_thousand_units(without_precision_request(read_number_words(tokens, notes), notes), notes), reader, notes);
     return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
                                     notes);
@@ -405,12 +405,13 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
-    // The question without its layout and the English it is framed in; misspelt words are read first, a heading they
-    // name no framing ("Lambret problem:"). Documented questions match as written; what they ask, the ranking and the
-    // readers take it in the model's words, the readers its typed numbers.
+    // The question without its layout and the English it is framed in; written symbols and misspelt words are read
+    // first, a heading they name no framing ("Lambret problem:", "Cm_α for:"). Documented questions match as written;
+    // what they ask, the ranking and the readers take it in the model's words, the readers its typed numbers.
     std::vector<std::string> split_notes;
+    const std::vector<Token> symbols = read_written_subscripts(written, *reader, split_notes);
     const std::vector<Token> tokens = without_framing(
-        without_layout(read_misspelt_words(written, *index, reader->vocabulary, model.terms, split_notes), *reader),
+        without_layout(read_misspelt_words(symbols, *index, reader->vocabulary, model.terms, split_notes), *reader),
         [&](const Token& token) { return says_something(*index, *reader, token); });
     const std::vector<std::string> spelling_notes = split_notes;
     const std::span<const Token> trimmed = trim_lead_in(tokens);

@@ -329,10 +329,13 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
 
 // A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
 // "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
-// while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model
-// writes that ratio, as does one said in words ("p over p star" is p/p*); a lone count word after the name of a pure
-// number reads as its value ("aspect ratio eight oswald"). The notes say so. Any other word is left as written.
+// while the plain one is ("A_t" is At beside a_t), or else as the one symbol it spells ("αi" alpha_i_deg, "V_TAS" TAS);
+// a ratio of such symbols ("p_2/p_1") reads plain where the model writes that ratio, as does one said in words ("p over
+// p star" is p/p*). The notes say so. Any other word is left as written.
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
+                                           std::vector<std::string>& notes);
+// A lone count word after the name of a pure number reads as its value ("aspect ratio eight oswald"), with a note.
+std::vector<Token> read_counts_after_names(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes);
 
 // asked_qualifiers.cpp

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 #include <string>
 
 #include "ask/search/token.h"
@@ -69,6 +70,42 @@ void read_plain(Token& token, const std::string& plain) {
     token.lower = lower_case(plain);
 }
 
+// The one symbol of the model a written symbol spells, "_" and "," aside: a letter set off before a symbol of no kind
+// the letter is not names that symbol alone ("V_TAS" as TAS); a word with Greek letters spells each by its name, by the
+// model's word for the name ("ε_min" as eps_min) or, the Δ of a difference, as "d" ("Δv" as dv), the symbol written
+// with the unit suffix of an output or none ("αi" as alpha_i_deg); none when several are.
+std::string symbol_spelt(const std::string& written, const ReaderModel& reader) {
+    constexpr size_t LONGEST_SYMBOL = 12;  // characters: a longer word is no symbol, and would have many spellings
+    const std::string letters = without_marks(written);
+    if (character_count(letters) < 2 || character_count(letters) > LONGEST_SYMBOL) return {};
+    const auto letter = reader.word_dimensions.find(lower_case(written.substr(0, 1)));
+    const auto named = reader.word_dimensions.find(lower_case(letters.substr(1)));
+    const auto of_letter = [&](const Dimension& kind) { return listed(letter->second, kind); };
+    if (written.find('_') == 1 && letter != reader.word_dimensions.end() && named != reader.word_dimensions.end() &&
+        reader.whole_symbols.contains(named->first) && std::ranges::all_of(named->second, of_letter))
+        return letters.substr(1);
+    if (is_ascii(written) || greek_joined(written)) return {};
+    std::vector<std::string> spelt{""};
+    for (const TextChar& c : text_characters(letters)) {
+        const std::string name = normalize_word(c.bytes);
+        WordSet ways = name == c.bytes ? WordSet{lower_case(name)} : forms_in_full(reader.vocabulary, name);
+        if (name == "delta") ways.insert("d");
+        std::vector<std::string> longer;
+        for (const std::string& before : spelt)
+            for (const std::string& way : ways) longer.push_back(before + way);
+        spelt = std::move(longer);
+    }
+    const std::string* symbol = sole(std::views::keys(reader.quantities_with_symbol), [&](const std::string& symbol) {
+        const std::string key = without_marks(lower_case(symbol));
+        return std::ranges::any_of(spelt, [&](const std::string& way) {
+            return key == way || std::ranges::any_of(reader.vocabulary.output_units, [&](const OutputUnit& unit) {
+                       return key == way + without_marks(lower_case(unit.suffix));
+                   });
+        });
+    });
+    return symbol != nullptr ? *symbol : std::string();
+}
+
 // "p_2/p_1", "p over p star": a ratio with a subscripted side, or said in words, reads as written plain ("p2/p1",
 // "p/p*") where a procedure writes that ratio and none writes it as it stands.
 void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel& reader,
@@ -84,37 +121,10 @@ void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel
             !reader.written_ratios.contains(lower_case(plain)) || reader.written_ratios.contains(lower_case(written)))
             continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
-        read_plain(left, without_marks(left.text));
-        read_plain(right, without_marks(right.text));
+        for (Token* side : {&left, &right}) read_plain(*side, without_marks(side->text));
         tokens[mid] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
         right.space_before = false;
         if (star) tokens[mid + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
-    }
-}
-
-// "aspect ratio eight oswald ...", "its L/D is seventeen how far": a lone count word after the name of a pure number
-// (its word or symbol, or a ratio the model writes), or after "is" or "of" after it, is its value, as the count word
-// closing a clause is; not "one", nor one counting a plural noun after "of" ("of three identical stages"), nor "zero",
-// a subscript said ("CD zero of 0.025").
-void read_counts_after_names(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
-    const auto plural = [&](size_t j) {
-        return j < tokens.size() && !is_stop_word(tokens[j].lower) &&
-               normalize_word(tokens[j].lower) != tokens[j].lower;
-    };
-    const auto names_pure_number = [&](size_t k) {
-        const auto named = reader.word_dimensions.find(normalize_word(tokens[k].lower));
-        const std::optional<WrittenRatio> ratio = k > 0 ? written_ratio(tokens, k - 1) : std::nullopt;
-        return (ratio && reader.written_ratios.contains(ratio->text)) ||
-               (named != reader.word_dimensions.end() &&
-                std::ranges::all_of(named->second, [](const Dimension& pure) { return is_dimensionless(pure); }));
-    };
-    for (size_t k = 1; k < tokens.size(); ++k) {
-        const bool linked = k >= 2 && links_label_to_value(tokens[k - 1]);
-        if (tokens[k].kind != TokenKind::Word || tokens[k].lower == "one" || tokens[k].lower == "zero" ||
-            (linked && (plural(k + 1) || plural(k + 2))) || !names_pure_number(k - 1 - linked))
-            continue;
-        const std::vector<Token> read = read_number_words(std::vector{word_token("is", "is"), tokens[k]}, notes);
-        if (read.back().kind == TokenKind::Number) tokens[k] = read.back();
     }
 }
 
@@ -279,23 +289,6 @@ bool states_other_value(const ReaderState& state, size_t label_first, size_t pos
     return false;
 }
 
-// The model's words a question's word stands for: itself and the words its synonyms write.
-std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const std::string& word) {
-    std::vector<std::string> words{word};
-    if (const auto written = vocabulary.synonyms_by_written.find(word); written != vocabulary.synonyms_by_written.end())
-        for (const size_t k : written->second) words.push_back(vocabulary.synonyms[k].first);
-    return words;
-}
-
-// A word of the model for an end of a change, written as such or as one of its synonyms.
-bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
-    const auto is_end = [&](const std::string& model_word) {
-        return std::ranges::any_of(vocabulary.end_words,
-                                   [&](const auto& end) { return listed(end.second, model_word); });
-    };
-    return std::ranges::any_of(model_words_of(vocabulary, word), is_end);
-}
-
 }  // namespace
 
 bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
@@ -440,18 +433,23 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
 bool labelled_by_end_of_change(const ReaderState& state, size_t position) {
     if (position < 3 || position > state.tokens.size()) return false;
     const Token& head = state.tokens[position - 3];
+    const auto is_end = [&](const std::string& word) {
+        return std::ranges::any_of(state.reader.vocabulary.end_words,
+                                   [&](const auto& end) { return listed(end.second, word); });
+    };
     return state.tokens[position - 1].kind == TokenKind::Word && state.tokens[position - 2].lower == "of" &&
-           head.kind == TokenKind::Word && names_end_of_change(state.reader.vocabulary, head.lower);
+           head.kind == TokenKind::Word &&
+           std::ranges::any_of(forms_in_full(state.reader.vocabulary, head.lower), is_end);
 }
 
 bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                                const std::string& word) {
     const std::optional<Dimension>& dimension = state.kind_dimension(input);
     if (!dimension || !number.unit || number.unit->unit.dim != *dimension) return false;
-    const std::vector<std::string> words = model_words_of(state.reader.vocabulary, word);
+    const WordSet words = forms_in_full(state.reader.vocabulary, word);
     return std::ranges::any_of(state.reader.vocabulary.values_read_as, [&](const ValueReadAs& rule) {
         return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&
-               listed(words, rule.meaning);
+               words.contains(rule.meaning);
     });
 }
 
@@ -482,23 +480,52 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
     read_ratios_written_otherwise(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
-        if (token.kind != TokenKind::Word || token.text.find('_') == std::string::npos) continue;
+        if (token.kind != TokenKind::Word || (is_ascii(token.text) && token.text.find('_') == std::string::npos))
+            continue;
         const size_t length = symbol_length(tokens, k);
         std::string written = token.text;
         for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
-        const std::string plain = without_marks(written);
+        std::string plain = without_marks(written);
         // A subscripted word that is a symbol of the model stays as written, unless only its plain form is a symbol in
         // the very letter case written ("A_t" is At where the model has a_t and At).
         if (length == 1 && reader.whole_symbols.contains(normalize_word(token.lower)) &&
             (reader.quantities_with_symbol.contains(token.text) || !reader.quantities_with_symbol.contains(plain)))
             continue;
-        if (plain.empty() || !reader.whole_symbols.contains(normalize_word(lower_case(plain)))) continue;
+        if (!reader.whole_symbols.contains(normalize_word(lower_case(plain)))) plain = symbol_spelt(written, reader);
+        if (plain.empty() || plain == written) continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
         read_plain(token, plain);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
     }
-    read_counts_after_names(tokens, reader, notes);
+    return tokens;
+}
+
+// "aspect ratio eight oswald ...", "its L/D is seventeen how far": a lone count word after the name of a pure number
+// (its word or symbol, or a ratio the model writes), or after "is" or "of" after it, is its value, as the count word
+// closing a clause is; not "one", nor one counting a plural noun after "of" ("of three identical stages"), nor "zero",
+// a subscript said ("CD zero of 0.025").
+std::vector<Token> read_counts_after_names(std::vector<Token> tokens, const ReaderModel& reader,
+                                           std::vector<std::string>& notes) {
+    const auto plural = [&](size_t j) {
+        return j < tokens.size() && !is_stop_word(tokens[j].lower) &&
+               normalize_word(tokens[j].lower) != tokens[j].lower;
+    };
+    const auto names_pure_number = [&](size_t k) {
+        const auto named = reader.word_dimensions.find(normalize_word(tokens[k].lower));
+        const std::optional<WrittenRatio> ratio = k > 0 ? written_ratio(tokens, k - 1) : std::nullopt;
+        return (ratio && reader.written_ratios.contains(ratio->text)) ||
+               (named != reader.word_dimensions.end() &&
+                std::ranges::all_of(named->second, [](const Dimension& pure) { return is_dimensionless(pure); }));
+    };
+    for (size_t k = 1; k < tokens.size(); ++k) {
+        const bool linked = k >= 2 && links_label_to_value(tokens[k - 1]);
+        if (tokens[k].kind != TokenKind::Word || tokens[k].lower == "one" || tokens[k].lower == "zero" ||
+            (linked && (plural(k + 1) || plural(k + 2))) || !names_pure_number(k - 1 - linked))
+            continue;
+        const std::vector<Token> read = read_number_words(std::vector{word_token("is", "is"), tokens[k]}, notes);
+        if (read.back().kind == TokenKind::Number) tokens[k] = read.back();
+    }
     return tokens;
 }
 

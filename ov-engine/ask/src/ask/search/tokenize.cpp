@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <ranges>
 
 #include "base/num/float_text.h"
 #include "base/num/parse_float_text.h"
@@ -20,6 +21,16 @@ constexpr size_t MAX_TOKENS = 400;
 constexpr size_t MAX_TUPLE_PARTS = 2000;
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
+// Typographic characters and what they are read as: a no-break space a space, a middle dot or a times sign "*", dashes
+// and the minus sign "-", a raised minus a negative power, curly quotes and full-width marks their ASCII forms; a dot
+// above, alone or composed ("ω̇", "ṁ"), is Newton's: the letter's rate, spelt as symbols do ("mdot").
+using TypedAs = std::pair<char32_t, std::u32string_view>;
+constexpr TypedAs READ_AS[] = {
+    {0x00A0, U" "},  {0x00B7, U"*"},  {0x00D7, U"*"}, {0x22C5, U"*"}, {0x2013, U"-"},   {0x2014, U"-"},
+    {0x2212, U"-"},  {0x207B, U"^-"}, {0x2018, U"'"}, {0x2019, U"'"}, {0x201C, U"\""},  {0x201D, U"\""},
+    {0x2264, U"<="}, {0x2265, U">="}, {0xFF0C, U","}, {0xFF0E, U"."}, {0x0307, U"dot"},
+};
+
 // Typographic characters written the way the scanner expects them.
 std::u32string normalise_chars(std::string_view text) {
     std::u32string working = decode_utf8(text, MAX_CHARS);
@@ -32,41 +43,21 @@ std::u32string normalise_chars(std::string_view text) {
         const bool raised_digit = superscript_digit_value(c).has_value();
         if (raised_digit && !raised && !normalised.empty() && is_ascii_digit(normalised.back())) normalised += U'^';
         raised = c == 0x207B || (raised_digit && (raised || normalised.ends_with(U'^')));
-        switch (c) {
-            case 0x00A0: normalised += U' '; break;
-            // A dot above, alone or composed ("ω̇", "ṁ"), is Newton's: the letter's rate, spelt as symbols do ("mdot").
-            case 0x0307: normalised += U"dot"; break;
-            // "M∞", "T∞": the free stream's subscript after a letter is the plain quantity's, the flow undisturbed.
-            case 0x221E:
-                if (normalised.empty() || !is_letter(normalised.back())) normalised += c;
-                break;
-            case 0x00B7:
-            case 0x00D7:
-            case 0x22C5: normalised += U'*'; break;
-            case 0x2013:
-            case 0x2014:
-            case 0x2212: normalised += U'-'; break;
-            case 0x207B: normalised += U"^-"; break;
-            case 0x2018:
-            case 0x2019: normalised += U'\''; break;
-            case 0x201C:
-            case 0x201D: normalised += U'"'; break;
-            case 0x2264: normalised += U"<="; break;
-            case 0x2265: normalised += U">="; break;
-            case 0xFF0C: normalised += U','; break;
-            case 0xFF0E: normalised += U'.'; break;
-            default: {
-                // Digits of any script ("３５") read as the digits they are, as do a raised power's ("m²" stays).
-                const std::optional<int> digit = raised ? superscript_digit_value(c) : decimal_digit_value(c);
-                normalised += digit ? static_cast<char32_t>(U'0' + *digit) : c;
-                // A fraction of one character is its decimal, the digits after the point of a whole before it ("2½").
-                if (const std::optional<double> fraction = vulgar_fraction_value(c)) {
-                    normalised.pop_back();
-                    const std::string decimal = float_repr(*fraction);
-                    const bool after_whole = !normalised.empty() && is_ascii_digit(normalised.back());
-                    normalised.append(decimal.begin() + (after_whole ? 1 : 0), decimal.end());
-                }
-            }
+        // "M∞", "T∞": the free stream's subscript after a letter is the plain quantity's, the flow undisturbed.
+        if (c == 0x221E && !normalised.empty() && is_letter(normalised.back())) continue;
+        if (const auto typed = std::ranges::find(READ_AS, c, &TypedAs::first); typed != std::end(READ_AS)) {
+            normalised += typed->second;
+            continue;
+        }
+        // Digits of any script ("３５") read as the digits they are, as do a raised power's ("m²" stays).
+        const std::optional<int> digit = raised ? superscript_digit_value(c) : decimal_digit_value(c);
+        normalised += digit ? static_cast<char32_t>(U'0' + *digit) : c;
+        // A fraction of one character is its decimal, the digits after the point of a whole before it ("2½").
+        if (const std::optional<double> fraction = vulgar_fraction_value(c)) {
+            normalised.pop_back();
+            const std::string decimal = float_repr(*fraction);
+            const bool after_whole = !normalised.empty() && is_ascii_digit(normalised.back());
+            normalised.append(decimal.begin() + (after_whole ? 1 : 0), decimal.end());
         }
     }
     return normalised;
@@ -205,12 +196,8 @@ private:
 
         const std::string inside = encode_utf8(std::u32string_view(w_).substr(i + 1, close - i - 1));
         std::vector<std::string> parts;
-        for (size_t start = 0; parts.size() <= MAX_TUPLE_PARTS;) {
-            const size_t comma = std::min(inside.find(',', start), inside.size());
-            parts.emplace_back(trim_white_space(std::string_view(inside).substr(start, comma - start)));
-            if (comma == inside.size()) break;
-            start = comma + 1;
-        }
+        for (const auto part : std::views::split(std::string_view(inside), ','))
+            parts.emplace_back(trim_white_space(std::string_view(part.begin(), part.end())));
         if (parts.size() < 2 || parts.size() > MAX_TUPLE_PARTS) return std::nullopt;
         if (!std::ranges::all_of(parts, is_tuple_number)) return std::nullopt;
 

@@ -1,6 +1,7 @@
 #include "ask/search/words.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 #include <utility>
 
@@ -74,12 +75,9 @@ std::string normalize_word(std::string_view word) {
 }
 
 std::vector<std::string_view> hyphen_parts(std::string_view word) {
+    if (word.empty()) return {word};  // one empty part, as a split text has
     std::vector<std::string_view> parts;
-    for (size_t start = 0; start <= word.size();) {
-        const size_t hyphen = std::min(word.find('-', start), word.size());
-        parts.push_back(word.substr(start, hyphen - start));
-        start = hyphen + 1;
-    }
+    for (const auto part : std::views::split(word, '-')) parts.emplace_back(part.begin(), part.end());
     return parts;
 }
 
@@ -115,11 +113,10 @@ std::vector<std::string> content_words(std::span<const Token> tokens) {
 std::vector<ModelPhrase> read_written_phrases(const JsonValue& terms) {
     std::vector<ModelPhrase> phrases;
     for (const JsonValue& entry : array_items(terms, "phrases")) {
-        const JsonValue* written = entry.find("written");
-        const JsonValue* model = entry.find("model");
-        if (written == nullptr || !written->is_string() || model == nullptr || !model->is_string()) continue;
-        auto& phrase = phrases.emplace_back(ModelPhrase{{}, model->as_string(), content_words(model->as_string())});
-        for (const Token& token : tokenize(written->as_string())) phrase.written.push_back(token.lower);
+        const std::string written = entry.string_member("written"), model = entry.string_member("model");
+        if (written.empty() || model.empty()) continue;
+        auto& phrase = phrases.emplace_back(ModelPhrase{{}, model, content_words(model)});
+        for (const Token& token : tokenize(written)) phrase.written.push_back(token.lower);
     }
     return phrases;
 }

@@ -174,10 +174,10 @@ void add_pairs(WordPairs& pairs, const std::string& text) {
     for (size_t k = 0; k + 1 < words.size(); ++k) pairs[words[k]].insert(words[k + 1]);
 }
 
+}  // namespace
+
 constexpr size_t SHORTEST_PART = 3;
 
-// "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and
-// the word ("theta max"), as a symbol with a subscript is spelled; none for any other word.
 std::optional<std::string> greek_joined(const std::string& word) {
     const unsigned char lead = static_cast<unsigned char>(word.empty() ? 0 : word.front());
     if ((lead & 0xE0) != 0xC0 || word.size() < 2 + SHORTEST_PART) return std::nullopt;
@@ -186,8 +186,6 @@ std::optional<std::string> greek_joined(const std::string& word) {
     if (name == letter || !letters_only(rest)) return std::nullopt;
     return name + " " + rest;
 }
-
-}  // namespace
 
 bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
 

@@ -271,6 +271,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms);
 
 // The vocabulary of a model without words: what a reader knows of no field.
 const ModelVocabulary& empty_vocabulary();
+// "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and the word ("theta max"),
+// as a symbol with a subscript is spelled; none for any other word.
+std::optional<std::string> greek_joined(const std::string& word);
 bool letters_only(const std::string& word);  // ASCII letters alone, and at least one
 
 }  // namespace ov
