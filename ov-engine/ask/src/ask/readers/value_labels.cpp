@@ -212,7 +212,7 @@ bool written_from(std::span<const Token> tokens, size_t first, const std::vector
 // Whether the label is written as the symbol: as written for one letter ("a" is also a word),
 // in either case for longer ones ("cas" for CAS).
 bool writes_symbol(const Token& label, const std::string& symbol) {
-    return symbol.size() == 1 ? label.text == symbol : label.lower == ascii_lowered(symbol);
+    return symbol.size() == 1 ? label.text == symbol : ascii_lowers_to(symbol, label.lower);
 }
 
 // Whether the acronym stands for words the input lacks in every form the model writes, and for no topic of the

@@ -75,7 +75,7 @@ void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& proc
     for (size_t k = 0; k + 1 < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
         const std::string joined = tokens[k].lower + tokens[k + 1].lower;
-        if (names_any_symbol(procedure, [&](const std::string& symbol) { return ascii_lowered(symbol) == joined; }))
+        if (names_any_symbol(procedure, [&](const std::string& symbol) { return ascii_lowers_to(symbol, joined); }))
             notation[k] = notation[k + 1] = true;
     }
 }

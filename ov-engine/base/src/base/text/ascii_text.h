@@ -32,4 +32,9 @@ constexpr bool ascii_lowered_starts_with(std::string_view text, std::string_view
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return ascii_lower(t) == p; });
 }
 
+// Whether the text with A to Z lowered is `lowered`, compared in place.
+constexpr bool ascii_lowers_to(std::string_view text, std::string_view lowered) {
+    return text.size() == lowered.size() && ascii_lowered_starts_with(text, lowered);
+}
+
 }  // namespace ov

@@ -162,7 +162,7 @@ std::string lower_case(std::string_view text) {
 
 bool lowers_to(std::string_view text, std::string_view lowered) {
     if (!is_ascii(text)) return lower_case(text) == lowered;
-    return text.size() == lowered.size() && ascii_lowered_starts_with(text, lowered);
+    return ascii_lowers_to(text, lowered);
 }
 
 bool lowered_starts_with(std::string_view text, std::string_view prefix) {
