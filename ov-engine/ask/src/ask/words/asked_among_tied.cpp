@@ -171,14 +171,10 @@ std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability
 
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question) {
-    const std::vector<std::string>& head = output.head;
-    for (size_t k = 0; k + 1 < head.size(); ++k)
-        for (const std::string& piece : normal_pieces(head[k]))
-            // "rotation" says "rotational": a word of four letters or more that begins the modifier.
-            if (character_count(piece) >= 3 && !is_generic_word(piece) &&
-                !says_word_or_stem(question, empty_vocabulary(), piece))
-                return piece;
-    return std::nullopt;
+    // "rotation" says "rotational": a word of four letters or more that begins the modifier.
+    const auto said = [&](const std::string& piece) { return says_word_or_stem(question, empty_vocabulary(), piece); };
+    const auto unsaid = std::ranges::find_if_not(output.modifiers, said);
+    return unsaid == output.modifiers.end() ? std::nullopt : std::optional(*unsaid);
 }
 
 }  // namespace ov

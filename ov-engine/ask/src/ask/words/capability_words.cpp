@@ -80,6 +80,9 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
     if (!quantity.head.empty()) quantity.last_head = normalize_word(quantity.head.back());
+    for (size_t k = 0; k + 1 < quantity.head.size(); ++k)
+        for (std::string& piece : normal_pieces(quantity.head[k]))
+            if (character_count(piece) >= 3 && !is_generic_word(piece)) quantity.modifiers.push_back(piece);
     const auto noun = std::ranges::find_if(quantity.head | std::views::reverse, [](const std::string& word) {
         return !is_generic_word(normalize_word(word));
     });

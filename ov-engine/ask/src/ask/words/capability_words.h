@@ -25,6 +25,7 @@ struct QuantityWords {
     WordSet meaning_word_set;                // the same as a set
     std::vector<std::string> head;           // the head words of the meaning
     std::string last_head;                   // the last head word normalised
+    std::vector<std::string> modifiers;      // pieces of the head words before the last (unsaid_modifier)
     std::string noun;                        // the last head word not a generic one ("blip" of "blip number")
     std::vector<std::string> symbol_words;   // the symbol's pieces normalised
     WordSet words;                           // symbol_and_meaning_words of the symbol and meaning
