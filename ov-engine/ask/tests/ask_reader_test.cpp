@@ -241,6 +241,8 @@ TEST(AskReaderWords, ContextWordsAreWeighedByDistance) {
     EXPECT_EQ(context[1].word, "bed");
     EXPECT_EQ(context[1].weight, 0.8f);
     EXPECT_EQ(context_match_score({{"mass", 1.0f}, {"mass", 0.8f}}, {"mass"}, {{"mass", 0.2f}}), 0.5f);
+    const WordSet left_out{"bed"};  // a word left out counts nothing, the others as they weigh
+    EXPECT_EQ(context_match_score({{"bed", 0.8f}, {"mass", 1.0f}}, {"mass", "bed"}, {}, &left_out), 1.0f);
     EXPECT_EQ(choice_words("varro-tesk"), (std::vector<std::string>{"varro", "tesk"}));
 }
 

@@ -598,13 +598,10 @@ void place_lists(ReaderState& state) {
 // The asked words after a value name the result; they name no optional input there ("... at 39000 ft:
 // what Mach number?" gives no reference length of a Reynolds number), nor any input of a value a
 // colon after them opens ("the zorp roll for a bizjet: 18,000 lb" is no "thrust during the roll").
-std::vector<ContextWord> unasked_context(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
-                                         std::vector<ContextWord> context) {
+const WordSet* asked_words_left_out(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const size_t p = number.position, asked_from = state.question.asked_range.first;
-    if ((!input.required && p < asked_from) || (p > asked_from + 1 && state.tokens[p - 1].text == ":"))
-        std::erase_if(context,
-                      [&](const ContextWord& word) { return state.question.asked_pieces.contains(word.word); });
-    return context;
+    const bool unasked = (!input.required && p < asked_from) || (p > asked_from + 1 && state.tokens[p - 1].text == ":");
+    return unasked ? &state.question.asked_pieces : nullptr;
 }
 
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers) {
@@ -620,8 +617,8 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
             if (fits[v][k])
-                scores[v][k] = context_match_score(unasked_context(state, numbers[v], *inputs[k], contexts[v]),
-                                                   *words[k], state.index.idf);
+                scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf,
+                                                   asked_words_left_out(state, numbers[v], *inputs[k]));
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     const size_t* required = sole(assignment.free_columns, [&](size_t k) { return inputs[k]->required; });

@@ -438,15 +438,17 @@ bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 
-float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {
-    if (context.empty() || words.empty()) return 0.0f;
+float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights,
+                          const WordSet* left_out) {
     float score = 0.0f;
-    WordSet matched;
-    for (const ContextWord& word : context) {
-        if (!words.contains(word.word) || !matched.insert(word.word).second) continue;
-        const auto weight = weights.find(word.word);
+    for (auto word = context.begin(); word != context.end(); ++word) {
+        const auto earlier = [&](const ContextWord& other) { return other.word == word->word; };
+        if (!words.contains(word->word) || (left_out != nullptr && left_out->contains(word->word)) ||
+            std::any_of(context.begin(), word, earlier))
+            continue;
+        const auto weight = weights.find(word->word);
         const float w = weight == weights.end() ? 1.0f : std::max(weight->second, 0.5f);
-        score += word.weight * w;
+        score += word->weight * w;
     }
     return score;
 }

@@ -139,8 +139,9 @@ bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, 
 // Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word);
 
-// The weighted context words found in `words`, each counted once, times their term weights.
-float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);
+// The weighted context words found in `words` and not in `left_out`, each counted once, times their term weights.
+float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights,
+                          const WordSet* left_out = nullptr);
 
 // The words of a choice text: "hollis-brand" gives hollis, brand.
 std::vector<std::string> choice_words(std::string_view text);
