@@ -140,7 +140,18 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
         {"lift coefficient of a NACA 2412 at 4 deg",
          "aero_naca4_thin_airfoil",
          "CL",
-         {"NACA 2412 read as camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
+         {"NACA 2412 read as with camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
+        // The code's values are given "with" their words: an asked output written before or after the code stays
+        // apart from them.
+        {"naca 2412 lift coeff at 4 deg aoa",
+         "aero_naca4_thin_airfoil",
+         "CL",
+         {"'aoa' read as 'angle of attack'",
+          "naca 2412 read as with camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
+        {"naca 0012 @ 5 deg cl pls",
+         "aero_naca4_thin_airfoil",
+         "CL",
+         {"naca 0012 read as with camber fraction of the chord 0, chordwise position of maximum camber 0"}},
         {"TAT at 250 m/s TAS with a SAT of -50 °C?",
          "aero_total_temperature",
          "T0",
@@ -1391,7 +1402,7 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_naca4_thin_airfoil",
          "Cm_c4",
          {"'c/4' read as 'quarter chord'",
-          "NACA 4412 read as camber fraction of the chord 0.04, chordwise position of maximum camber 0.4"}},
+          "NACA 4412 read as with camber fraction of the chord 0.04, chordwise position of maximum camber 0.4"}},
         // A value labelled by its symbol keeps the numbers of its unit ("1/rad", "rad^-1").
         {"h_ac = 0.25, a_w = 5 1/rad, a_t = 4 rad^-1, S_t/S = 0.2, l_t/c_bar = 3, deps/dalpha = 0.4, h_cg = 0.3. "
          "Find the neutral point h_n.",
