@@ -1281,6 +1281,11 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_max_rate_of_climb_jet",
          "RC_max",
          {"'go up' read as 'climb'"}},
+        // What "goes through" a throat each second is what flows through it: the mass flow.
+        {"How much air goes through the throat every second? tank at 8 bar and 20°C, throat 1.5 cm²",
+         "aero_choked_mass_flow",
+         "mdot",
+         {"'goes through' read as 'flows through'", "'air' read as gamma = 1.4"}},
         // "how hot does the air get" asks for the total air temperature, not the outside one it is given.
         {"how hot does the air get at the nose at 600 m/s when outside it is 220 K?",
          "aero_total_temperature",
