@@ -945,6 +945,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"tip Mach of a 2.4 m rotor at 2400 rpm, sea level", "(a quantity this model does not compute: 'tip mach')"},
         {"Mach number if the Mach lines lie at 25 deg to the stream",
          "(a quantity this model does not compute: 'mach lines')"},
+        // A runway's wind components are no wind triangle: it has no course, airspeed or heading to give.
+        {"headwind component on runway 36 with wind 020 at 25 kt",
+         "(a quantity this model does not compute: 'headwind component')"},
+        {"is it legal to fly a drone 150 m above a town?", "(the law: 'legal')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
