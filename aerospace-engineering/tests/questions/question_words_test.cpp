@@ -949,6 +949,7 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"headwind component on runway 36 with wind 020 at 25 kt",
          "(a quantity this model does not compute: 'headwind component')"},
         {"is it legal to fly a drone 150 m above a town?", "(the law: 'legal')"},
+        {"which propeller would you recommend for a 1,000 kg homebuilt?", "(advice on a choice: 'recommend')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
