@@ -90,17 +90,30 @@ std::string_view word_at(std::span<const Token> tokens, size_t k) {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an"; }
 
-// "and a half", "and three quarters", "and half" after a whole: the fraction added and the words it spans.
-std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
-    if (word_at(tokens, k) != "and") return std::nullopt;
-    const std::string_view count = word_at(tokens, k + 1);
-    if (count == "half") return std::pair{0.5, size_t{2}};
-    const std::optional<int> parts = value_of(PARTS, word_at(tokens, k + 2));
+// "one-tenth", "three quarters", "a fifth", "half a", "half" before a unit: a fraction of one.
+std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
+    const std::string_view first = word_at(tokens, i);
+    if (first == "half") return Spoken{0.5, i + (is_article(word_at(tokens, i + 1)) ? 2 : 1), true, true};
+    const size_t hyphen = first.find('-');
+    std::string_view count = first, part = word_at(tokens, i + 1);
+    size_t next = i + 2;
+    if (hyphen != std::string_view::npos) {
+        count = first.substr(0, hyphen);
+        part = first.substr(hyphen + 1);
+        next = i + 1;
+    }
+    const std::optional<int> parts = value_of(PARTS, part);
     if (!parts) return std::nullopt;
-    if (is_article(count)) return std::pair{1.0 / *parts, size_t{3}};
+    if (is_article(count)) return Spoken{1.0 / *parts, next, true, word_at(tokens, next) != "of"};
     const std::optional<std::pair<int, bool>> numerator = small_word(count);
-    if (!numerator || numerator->first >= *parts) return std::nullopt;
-    return std::pair{static_cast<double>(numerator->first) / *parts, size_t{3}};
+    if (!numerator) return std::nullopt;
+    return Spoken{static_cast<double>(numerator->first) / *parts, next, true};
+}
+
+// "and a half", "and three quarters", "and half" after a whole: the fraction added, below one.
+std::optional<Spoken> added_fraction(std::span<const Token> tokens, size_t k) {
+    const std::optional<Spoken> fraction = word_at(tokens, k) == "and" ? spoken_fraction(tokens, k + 1) : std::nullopt;
+    return fraction && fraction->value < 1.0 ? fraction : std::nullopt;
 }
 
 // Below a thousand: "seven", "ninety eight", "a hundred and twenty", "two and a half".
@@ -134,9 +147,9 @@ std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
             spoken.next = rest->next;
         }
     }
-    if (const std::optional<std::pair<double, size_t>> fraction = added_fraction(tokens, spoken.next)) {
-        spoken.value += fraction->first;
-        spoken.next += fraction->second;
+    if (const std::optional<Spoken> fraction = added_fraction(tokens, spoken.next)) {
+        spoken.value += fraction->value;
+        spoken.next = fraction->next;
         spoken.compound = true;
     }
     return spoken;
@@ -199,26 +212,6 @@ std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))); ++k) text += char('0' + *digit);
     if (k == spoken->next + 1) return bare_point ? std::nullopt : spoken;
     return Spoken{parse_float_text(text).value_or(0.0), k, true};
-}
-
-// "one-tenth", "three quarters", "a fifth", "half a", "half" before a unit: a fraction of one.
-std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
-    const std::string_view first = word_at(tokens, i);
-    if (first == "half") return Spoken{0.5, i + (is_article(word_at(tokens, i + 1)) ? 2 : 1), true, true};
-    const size_t hyphen = first.find('-');
-    std::string_view count = first, part = word_at(tokens, i + 1);
-    size_t next = i + 2;
-    if (hyphen != std::string_view::npos) {
-        count = first.substr(0, hyphen);
-        part = first.substr(hyphen + 1);
-        next = i + 1;
-    }
-    const std::optional<int> parts = value_of(PARTS, part);
-    if (!parts) return std::nullopt;
-    if (is_article(count)) return Spoken{1.0 / *parts, next, true, word_at(tokens, next) != "of"};
-    const std::optional<std::pair<int, bool>> numerator = small_word(count);
-    if (!numerator) return std::nullopt;
-    return Spoken{static_cast<double>(numerator->first) / *parts, next, true};
 }
 
 // "tenfold", "ten-fold", "hundredfold": a multiple written as one word, of two or more.
@@ -315,10 +308,10 @@ std::optional<Spoken> typed_number_with_words(std::span<const Token> tokens, siz
     const double typed = tokens[i].value;
     if (const std::optional<double> scale = value_of(SCALES, word_at(tokens, i + 1)))
         return Spoken{typed * *scale, i + 2, true};
-    const std::optional<std::pair<double, size_t>> fraction =
+    const std::optional<Spoken> fraction =
         typed >= 0.0 && typed == std::floor(typed) ? added_fraction(tokens, i + 1) : std::nullopt;
     if (!fraction) return std::nullopt;
-    return Spoken{typed + fraction->first, i + 1 + fraction->second, true};
+    return Spoken{typed + fraction->value, fraction->next, true};
 }
 
 // "minus zero point six", "minus 45", "plus 25": a sign said before a number, where no number
