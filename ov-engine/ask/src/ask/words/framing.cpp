@@ -98,16 +98,14 @@ size_t topic_exercise_word(std::span<const Token> tokens, size_t start) {
 // Whether the words of `phrase` stand as the tokens from `start`: compared in place unless a word has
 // an apostrophe, as every phrase of a table is tried at every token.
 bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phrase) {
-    for (size_t k = start;; ++k) {
-        const size_t blank = std::min(phrase.find(' '), phrase.size());
+    for (size_t k = start; const auto part : std::views::split(phrase, ' ')) {
+        const std::string_view word(part.begin(), part.end());
         if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
         const std::string& lower = tokens[k].lower;
-        if (lower.find('\'') == std::string::npos ? lower != phrase.substr(0, blank)
-                                                  : plain_word(tokens[k]) != phrase.substr(0, blank))
-            return false;
-        if (blank == phrase.size()) return true;
-        phrase.remove_prefix(blank + 1);
+        if (lower.find('\'') == std::string::npos ? lower != word : plain_word(tokens[k]) != word) return false;
+        ++k;
     }
+    return true;
 }
 
 constexpr std::string_view REQUESTING_SUBJECTS[] = {"i", "we", "you"};
@@ -527,10 +525,9 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     const size_t at = before ? start - 1 : start;
     const std::string_view word = at < tokens.size() ? std::string_view(tokens[at].lower) : "";
     const size_t letter = before ? word.find_last_not_of('\'') : word.find_first_not_of('\'');  // past apostrophes
-    for (auto rest = letter < word.size() && tokens[at].kind == TokenKind::Word ? table : ""; !rest.empty();) {
-        const size_t comma = std::min(rest.find(", "), rest.size());
-        const std::string_view phrase = rest.substr(0, comma);
-        rest.remove_prefix(std::min(comma + 2, rest.size()));
+    if (letter >= word.size() || tokens[at].kind != TokenKind::Word) return 0;
+    for (const auto part : std::views::split(table, std::string_view(", "))) {
+        const std::string_view phrase(part.begin(), part.end());
         if ((before ? phrase.back() : phrase.front()) != word[letter]) continue;
         const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
         if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
