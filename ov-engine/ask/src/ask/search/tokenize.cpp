@@ -149,8 +149,7 @@ private:
         if (at(end) == '.' && digit_at(end + 1)) end = digits_end(end + 1);
         if (at(end) == 'e' || at(end) == 'E') {  // "1.2e5", "3E-4"; "2e" and "5ex" have none
             const size_t digits = end + 1 + (at(end + 1) == '+' || at(end + 1) == '-' ? 1 : 0);
-            size_t exponent_end = digits;
-            while (digit_at(exponent_end)) ++exponent_end;
+            const size_t exponent_end = digits_end(digits);
             if (exponent_end > digits && !is_letter(at(exponent_end))) end = exponent_end;
         }
         const std::u32string_view suffix = std::u32string_view(w_).substr(end, 2);  // "3rd", "21st": an ordinal, a word
@@ -175,9 +174,7 @@ private:
         size_t digits = end;
         while (digits > begin && digit_at(digits - 1)) --digits;
         if (digits == end || digits == begin || at(end) != '.' || !digit_at(end + 1)) return end;
-        for (size_t k = begin; k < digits; ++k)
-            if (!is_ascii_letter(w_[k])) return end;
-        return digits;
+        return std::all_of(w_.begin() + begin, w_.begin() + digits, is_ascii_letter) ? digits : end;
     }
 
     std::optional<Token> bracket_group(size_t& i) const {
