@@ -132,11 +132,9 @@ size_t opener_length(std::span<const Token> tokens, size_t start) {
 // Whether a sentence ends with the mark at `k`: "?" and "!" always; ".", ":" and ";" before a word
 // set apart from them or at the end, not inside "e.g." or before a number ("approx. 5 km").
 bool ends_sentence(std::span<const Token> tokens, size_t k) {
-    const Token& mark = tokens[k];
-    if (mark.kind != TokenKind::Symbol) return false;
-    if (mark.text == "?" || mark.text == "!") return true;
-    if (mark.text != "." && mark.text != ":" && mark.text != ";") return false;
-    return k + 1 == tokens.size() || (tokens[k + 1].space_before && tokens[k + 1].kind != TokenKind::Number);
+    if (is_mark_of(tokens[k], "?!")) return true;
+    return is_mark_of(tokens[k], ".:;") &&
+           (k + 1 == tokens.size() || (tokens[k + 1].space_before && tokens[k + 1].kind != TokenKind::Number));
 }
 
 // The end of the sentence from `start`, past its closing marks ("??", "?!").
