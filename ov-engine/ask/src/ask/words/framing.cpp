@@ -419,8 +419,7 @@ std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
     const size_t value_end = last + 1 + (unit ? unit->count : 0);
     while (end > value_end && is_mark_of(tokens[end - 1], ",.?!-")) --end;
     if (number == check || !is_number(tokens[number]) || (label == said && value_end >= end)) return tokens;
-    const bool joined = label == said && (tokens[value_end].lower == "for" || tokens[value_end].lower == "as");
-    const size_t rest = value_end + (joined ? 1 : 0);  // "4 zm for the zorp", "4 zm as zorp"
+    const size_t rest = value_end + (label == said ? phrase_length(tokens, value_end, "for, as") : 0);
     const auto text = [&](size_t from, size_t to) { return written_text(std::span(tokens).subspan(from, to - from)); };
     const std::string ask = label > said || !unit ? "what is " : "how many " + text(last + 1, value_end) + " is ";
     return tokenize(text(0, offer) + " " + ask + text(said, label) + " " + text(rest, end) + "? i got " +
