@@ -483,8 +483,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         if (token.kind != TokenKind::Word || (is_ascii(token.text) && token.text.find('_') == std::string::npos))
             continue;
         const size_t length = symbol_length(tokens, k);
-        std::string written = token.text;
-        for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
+        const std::string written = written_text(std::span<const Token>(tokens).subspan(k, length));
         std::string plain = without_marks(written);
         // A subscripted word that is a symbol of the model stays as written, unless only its plain form is a symbol in
         // the very letter case written ("A_t" is At where the model has a_t and At).
