@@ -128,11 +128,9 @@ private:
         const char32_t c = w_[i];
         if (is_ascii_digit(c)) return true;
         if (c == '.') return digit_at(i + 1);
-        if (c != '+' && c != '-') return false;
-        const bool digits_follow = digit_at(i + 1) || (at(i + 1) == '.' && digit_at(i + 2));
-        if (!digits_follow) return false;
-        if (i == 0) return true;
-        const char32_t before = w_[i - 1];
+        // A sign opens a number that starts right after it, at the start, after a space or after an opening mark.
+        if ((c != '+' && c != '-') || !number_starts(i + 1)) return false;
+        const char32_t before = i == 0 ? U' ' : w_[i - 1];
         return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
     }
 
