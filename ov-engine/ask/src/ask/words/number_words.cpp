@@ -116,6 +116,14 @@ std::optional<Spoken> added_fraction(std::span<const Token> tokens, size_t k) {
     return fraction && fraction->value < 1.0 ? fraction : std::nullopt;
 }
 
+std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i);
+
+// "and twenty", "three hundred" at `k` after hundreds or a scale: a number below a thousand that adds to them.
+std::optional<Spoken> added_hundreds(std::span<const Token> tokens, size_t k) {
+    const size_t from = k + (word_at(tokens, k) == "and" ? 1 : 0);
+    return small_word(word_at(tokens, from)) ? spoken_hundreds(tokens, from) : std::nullopt;
+}
+
 // Below a thousand: "seven", "ninety eight", "a hundred and twenty", "two and a half".
 std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
@@ -137,12 +145,7 @@ std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
         spoken.value *= 100;
         ++spoken.next;
         spoken.compound = true;
-        // "and twenty" after the hundreds adds to them.
-        const bool joined = word_at(tokens, spoken.next) == "and";
-        if (const std::optional<Spoken> rest = joined || small_word(word_at(tokens, spoken.next))
-                                                   ? spoken_hundreds(tokens, spoken.next + (joined ? 1 : 0))
-                                                   : std::nullopt;
-            rest && rest->value < 100) {
+        if (const std::optional<Spoken> rest = added_hundreds(tokens, spoken.next); rest && rest->value < 100) {
             spoken.value += rest->value;
             spoken.next = rest->next;
         }
@@ -173,11 +176,7 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
         spoken.next = part->next + 1;
         spoken.compound = true;
         last_scale = *scale;
-        // "and twenty" or "three hundred" after the scale adds to it.
-        const bool joined = word_at(tokens, spoken.next) == "and";
-        part = small_word(word_at(tokens, spoken.next + (joined ? 1 : 0)))
-                   ? spoken_hundreds(tokens, spoken.next + (joined ? 1 : 0))
-                   : std::nullopt;
+        part = added_hundreds(tokens, spoken.next);
     }
     return spoken;
 }
