@@ -111,12 +111,6 @@ void hold_counts(ReaderState& state) {
     }
 }
 
-size_t past_count(const ReaderState& state, size_t position) {
-    for (const CountedValue& c : state.question.counted)
-        if (c.count_at == position && c.value_at != CountedValue::NONE && state.used[position]) return c.value_at;
-    return position;
-}
-
 bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t position) {
     const CountedValue* counted = count_of_value(state, position);
     if (counted != nullptr && counted->times && state.used[counted->count_at])

@@ -479,8 +479,6 @@ Assignment assign_values(const ScoreTable& scores, float margin);
 // is one value, unless an input counts those items. A count written "2 x" is held only where an input of the capability
 // sums over the model's items and takes the value's dimension; elsewhere it is a product's factor ("400 x 1,000 km").
 void hold_counts(ReaderState& state);
-// The number at `position`, or the value a held count at `position` is written of ("= 2 x 15 kN").
-size_t past_count(const ReaderState& state, size_t position);
 // The value of the number at `position` as `input` takes it, where a count is written of it: of an input summed over
 // the items (CountedItem) of a capability that takes the whole, N times the value said of each item ("2 x 15 kN read as
 // a push of 30 kN"); a value said of each item with no count there takes the question's one count of its item. False

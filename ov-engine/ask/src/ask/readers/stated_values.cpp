@@ -21,10 +21,6 @@ bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || 
 // The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`), a value that does not
 // fit leaves the reading in doubt; after the bare symbol it is left to the later phases.
 std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value, bool said = true) {
-    if (const size_t counted = past_count(state, value); counted != value) {
-        state.used[counted] = true;  // the count's tokens are held already; its value is read here
-        value = counted;
-    }
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
     const auto doubt = [&](DoubtKind kind) -> std::optional<InputValue> {
