@@ -119,14 +119,10 @@ std::optional<CountedValue> item_count(const Reader& reader, size_t p) {
     return counted;
 }
 
-// "15 kN each", "15 kN per zib": a value said of each item.
+// "15 kN each": a value said of each item.
 std::optional<CountedValue> each_value(const Reader& reader, size_t p) {
-    if (!reader.is_value(p)) return std::nullopt;
-    const size_t after = reader.after_value(p);
-    if (reader.is_word(after, "each")) return CountedValue{CountedValue::NONE, p, 0, nullptr, false};
-    if (reader.is_word(after, "per") && reader.item_at(after + 1) != nullptr)
-        return CountedValue{CountedValue::NONE, p, 0, reader.item_at(after + 1), false};
-    return std::nullopt;
+    if (!reader.is_value(p) || !reader.is_word(reader.after_value(p), "each")) return std::nullopt;
+    return CountedValue{CountedValue::NONE, p, 0, nullptr, false};
 }
 
 }  // namespace
