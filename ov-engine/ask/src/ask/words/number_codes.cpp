@@ -16,10 +16,11 @@ namespace {
 
 Token code_word(const std::string& text) { return word_token(ascii_lowered(text), text); }
 
+using CodeNumbers = std::pair<std::vector<std::string>, size_t>;
+
 // The numbers of a separated code at `k` ("stream 270/25": 270 and 25), each whole number written
 // after the word, touching the separator; and how many tokens they take.
-std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std::span<const Token> tokens, size_t k,
-                                                                             const NumberCode& code) {
+std::optional<CodeNumbers> separated_numbers(std::span<const Token> tokens, size_t k, const NumberCode& code) {
     std::vector<std::string> numbers;
     size_t next = k + 1;
     while (next < tokens.size() && tokens[next].kind == TokenKind::Number && all_digits(tokens[next].text)) {
@@ -36,8 +37,7 @@ std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std
 // The numbers of a separated code said in its parts' words at `k` ("stream from 270 at 25", "stream
 // 270 at 25"): each whole number after its part's words, the first part's words optional, none
 // with a unit; and how many tokens they take.
-std::optional<std::pair<std::vector<std::string>, size_t>> spoken_numbers(std::span<const Token> tokens, size_t k,
-                                                                          const NumberCode& code) {
+std::optional<CodeNumbers> spoken_numbers(std::span<const Token> tokens, size_t k, const NumberCode& code) {
     std::vector<std::string> numbers;
     size_t next = k + 1;
     for (const CodePart& part : code.parts) {
@@ -54,8 +54,7 @@ std::optional<std::pair<std::vector<std::string>, size_t>> spoken_numbers(std::s
 
 // The code's digits at `k`: written after its word ("ZX 2412") or joined to it ("LV350"), and
 // how many tokens they take; none when no code stands there. A separated code gives its numbers.
-std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span<const Token> tokens, size_t k,
-                                                                       const NumberCode& code) {
+std::optional<CodeNumbers> code_digits(std::span<const Token> tokens, size_t k, const NumberCode& code) {
     const Token& token = tokens[k];
     if (token.kind != TokenKind::Word) return std::nullopt;
     if (!code.separator.empty()) {
