@@ -105,10 +105,8 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
 bool says_capability_point(const ReaderState& state, const OutputSpec& target, const WordSet& own) {
     WordSet capability = normal_word_set(state.words.name);
     for (const OutputSpec& output : state.procedure.outputs)
-        if (output.symbol != target.symbol) {
-            const WordSet& words = state.words.of(output).words;
-            capability.insert(words.begin(), words.end());
-        }
+        if (output.symbol != target.symbol)
+            capability.insert(state.words.of(output).words.begin(), state.words.of(output).words.end());
     const auto of_capability = [&](const std::string& word) {
         return !own.contains(word) && capability.contains(word);
     };
