@@ -2,7 +2,7 @@
 // heldout_voices_questions.txt, heldout_people_questions.txt, heldout_talk_questions.txt,
 // heldout_mixed_questions.txt, heldout_desk_questions.txt, heldout_street_questions.txt,
 // heldout_chatter_questions.txt, heldout_office_questions.txt, heldout_notebook_questions.txt,
-// heldout_mailbag_questions.txt), checked
+// heldout_mailbag_questions.txt, heldout_clipboard_questions.txt), checked
 // against the engine's solve entry: each question's capability is solved with the inputs its "# name = value"
 // line states, so a wrong expected value or a refusal the engine would not make shows here, apart from how
 // questions are read.
@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "heldout_people_questions.txt", "heldout_talk_questions.txt", "heldout_mixed_questions.txt",
                     "heldout_desk_questions.txt", "heldout_street_questions.txt", "heldout_lounge_questions.txt",
                     "heldout_messages_questions.txt", "heldout_chatter_questions.txt", "heldout_office_questions.txt",
-                    "heldout_notebook_questions.txt", "heldout_mailbag_questions.txt"));
+                    "heldout_notebook_questions.txt", "heldout_mailbag_questions.txt",
+                    "heldout_clipboard_questions.txt"));
 
 }  // namespace
