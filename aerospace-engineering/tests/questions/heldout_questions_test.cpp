@@ -92,5 +92,13 @@ TEST(HeldOutMailbagQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_mailbag_questions.txt", "held-out mailbag questions");
 }
 
+// Questions pasted and dictated: "Given: ... Find: ..." homework, forms and spreadsheet rows of
+// "key: value" pairs, numbers the question does not use (dates, flight numbers, head counts), decimal
+// commas and spaced thousands, exponents typed in text, speech-to-text, non-engineers asking loosely,
+// hedged guesses, "what if" and "suppose", the asked quantity last, emoji and thanks.
+TEST(HeldOutClipboardQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_clipboard_questions.txt", "held-out clipboard questions");
+}
+
 }  // namespace
 }  // namespace aero
