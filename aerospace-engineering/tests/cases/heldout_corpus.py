@@ -71,6 +71,11 @@ class Corpus:
             text += " (hb = h2: a Hohmann transfer has no intermediate apoapsis)"
         return text
 
+    @staticmethod
+    def one_line(text):
+        """A question pasted over several lines is asked as one line: its line breaks become spaces."""
+        return " ".join(part.strip() for part in text.splitlines() if part.strip())
+
     def render(self, header):
         lines = list(header) + [""]
         for case in self.cases:
@@ -79,12 +84,12 @@ class Corpus:
                 continue
             if case[0] == "solved":
                 _, text, key, output, inputs = case
-                lines.append(text)
+                lines.append(self.one_line(text))
                 lines.append("    %s %s = %r" % (key, output, self.expected(key, output, inputs)))
                 lines.append("    # " + self.input_comment(key, output, inputs))
             else:
                 _, text, reason, key, inputs = case
-                lines.append(text)
+                lines.append(self.one_line(text))
                 lines.append("    refused: " + reason)
                 if self.refusal_inputs and key:
                     lines.append("    # %s: %s" % (key, self.input_comment(key, None, inputs)))
