@@ -139,6 +139,19 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         {"Would you mind telling me the zorp rate at 5 km? Cheers", "the zorp rate at 5 km?"},
         {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},
         {"ok so zorp rate at 5 km?", "zorp rate at 5 km?"},
+        // Requests in the words of a learner of English or of a chat: "to" before a request opens it too.
+        {"Please to tell me the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"Could you please to tell me the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"Please tell to me the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"Please can u tell the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"I want know the zorp rate at 5 km", "the zorp rate at 5 km"},
+        {"Need to know the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"Wondering if someone can tell me the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"Wondering if anyone knows the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"Does anyone know the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"Anyone know the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"I ask you the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"To what zorp rate does it climb at 5 km?", "To what zorp rate does it climb at 5 km?"},
         // Fillers of speech and thinking aloud open a sentence as greetings do; a symbol of the model spelt
         // like a filler stays.
         {"um okay so zorp rate at 5 km", "zorp rate at 5 km"},

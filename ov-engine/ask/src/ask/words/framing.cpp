@@ -34,7 +34,9 @@ constexpr std::string_view REQUESTS =
     "tell me, tell us, telling me, telling us, say me, help me, show me, let me know, work out, working out, "
     "check the, figure out, i would love, id love, to know, i wonder, i was wondering, im wondering, i need, i want, "
     "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious, can someone, "
-    "could someone, can anyone, could anyone, check my answer for";
+    "could someone, can anyone, could anyone, check my answer for, tell, tell to me, wondering, i ask you, "
+    "if someone can, if someone could, if anyone can, if anyone knows, anyone know, does anyone know, need to know, "
+    "want to know, i want know";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
@@ -125,6 +127,8 @@ size_t how_to_length(std::span<const Token> tokens, size_t start) {
 }
 
 size_t opener_length(std::span<const Token> tokens, size_t start) {
+    // "please to tell me X": "to" before a request opens it too.
+    if (start + 1 < tokens.size() && tokens[start].lower == "to" && opener_length(tokens, start + 1) > 0) return 1;
     return std::max({phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS),
                      how_to_length(tokens, start)});
 }
