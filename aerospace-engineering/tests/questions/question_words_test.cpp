@@ -566,6 +566,12 @@ TEST(QuestionWords, OutputsByTheNamesPeopleUse) {
          "theta_max_deg",
          {"'detachment angle' read as 'maximum deflection angle'", "'wedge' read as 'deflection'"}},
         {"Fanno parameter at M 0.5", "aero_fanno_flow", "fLD", {"'Fanno parameter' read as 'fL*/D'"}},
+        {"qbar at 250 m/s at 10 km", "aero_flight_condition", "q", {"'qbar' read as 'dynamic pressure'"}},
+        {"mass flow rate for pc 7 MPa, Tc 3500 K, Mw 22, gamma 1.2, At 0.05 m2, eps 40, vacuum",
+         "aero_rocket_engine_performance",
+         "mdot",
+         {"'mass flow rate' read as 'mass flow'", "22 read as a molar mass of 22 kg/kmol",
+          "'vacuum' read as pa = 0 Pa"}},
         {"still air range: 230 m/s, TSFC 0.6 1/hr, L/D 16, W0 600 kN, W1 450 kN",
          "aero_breguet_range_jet",
          "R",
@@ -584,6 +590,20 @@ TEST(QuestionWords, OutputsByTheNamesPeopleUse) {
     expect_read_as(cases, Notes::Checked);
     EXPECT_NE(text_at(ask("slipstream velocity of a 2 m propeller, 2 kN thrust, 60 m/s, sea level"), {"outcome"}),
               "SOLVED");
+}
+
+// The inputs in the names people use for them: the general names of an orbit's apsides and the
+// ratio of specific heats written as cp/cv.
+TEST(QuestionWords, InputsByTheNamesPeopleUse) {
+    const InputsCase cases[] = {
+        {"apsidal rotation: periapsis 500 km, apoapsis 20000 km, i 40 deg", "aero_j2_apsidal_rotation",
+         R"({"hp":"500 km","ha":"20000 km","i":"40 deg"})"},
+        {"nodal regression: periapsis 500 km, apoapsis 20000 km, i 40 deg", "aero_j2_nodal_regression",
+         R"({"hp":"500 km","i":"40 deg","ha":"20000 km"})"},
+        {"c*: chamber temp 3500 K, MW 22, cp/cv 1.2", "aero_characteristic_velocity",
+         R"({"Tc":"3500 K","Mw":"22 kg/kmol","gamma":1.2})"},
+    };
+    expect_inputs_read(cases);
 }
 
 // "Lowest", "largest" and "biggest" name the model's minimum and maximum, and a clipped word its
