@@ -529,6 +529,12 @@ TEST(QuestionWords, OutputsByTheNamesPeopleUse) {
          "aero_min_drag_power_speeds",
          "V_md",
          {"'best glide speed' read as 'minimum-drag speed'", "'sea level' read as h = 0 m"}},
+        {"V_s of a 1100 kg aircraft, wing area 16 m2, CLmax 1.6, sea level",
+         "aero_stall_speed",
+         "V_stall",
+         {"'V_s' read as 'stall speed'", "1100 kg read as a weight of 10787.315 N", "'sea level' read as h = 0 m"}},
+        // "Radii" is the plural of the radius.
+        {"turn radii at 150 kt and 30 deg bank", "aero_level_turn_bank", "R", {}},
         {"ROT at 150 kt and 30 deg bank", "aero_level_turn_bank", "omega_deg", {"'ROT' read as 'turn rate'"}},
         // A g force is the load factor in a turn and the deceleration in g of an entry.
         {"g force in a 60 degree bank level turn at 200 kt",
