@@ -264,6 +264,11 @@ TEST(ReadBack, AnAnswerOfferedForCheckingIsNoInput) {
          "'4.5' is an answer offered for checking, not an input: the answer computes it"},
         {"I got about 7.67 km/s for a circular orbit at 400 km, is that right?", "aero_circular_orbit", "h", "400 km",
          "'7.67 km/s' is an answer offered for checking, not an input: the answer computes it"},
+        // An angle in the degrees an output is written in; a question of yes or no putting up the value closing it.
+        {"I have nu ≈ 26 deg for M 2, is that correct?", "aero_prandtl_meyer", "M", "2.0",
+         "'26 deg' is an answer offered for checking, not an input: the answer computes it"},
+        {"is the density at 3 km about 0.9 kg/m3?", "aero_isa_properties", "h", "3 km",
+         "'0.9 kg/m^3' is an answer offered for checking, not an input: the answer computes it"},
         // Offered, but of another kind than the asked quantity: a given.
         {"what is the air density there? I think it's 5000 m", "aero_isa_properties", "h", "5000 m", ""},
     });

@@ -290,6 +290,19 @@ TEST(Framing, AResultPutUpForCheckingAsksForItsQuantity) {
         {"I calculated zorp = 4,000 km at 5 km -- ok?", "what is zorp at 5 km? i got 4,000 km ?"},
         {"i got like 4 km zorp rate at 5 km is that right", "how many km is zorp rate at 5 km? i got 4 km"},
         {"I got 0.4 for the zorp at 5 km. Correct? Thanks, Ann", "what is the zorp at 5 km? i got 0.4 ?"},
+        {"I got 4 km for the zorp rate at 5 km, does that sound right?",
+         "how many km is the zorp rate at 5 km? i got 4 km ?"},
+        {"I got 4 km for the zorp rate at 5 km - can you double check?",
+         "how many km is the zorp rate at 5 km? i got 4 km ?"},
+        {"I have zorp = 26 deg for 5 km, am I right?", "what is zorp for 5 km? i got 26 deg ?"},
+        {"I got zorp about 4 at 5 km. Yes?", "what is zorp at 5 km? i got 4 ?"},
+        // A question of yes or no puts up the value closing it after a word of no stop; one after a preposition, or
+        // none closing it, is no result.
+        {"is the zorp rate at 5 km about 4 km?", "what is the zorp rate at 5 km ? i got 4 km ?"},
+        {"Is the zorp rate at 5 km 4 km?", "what is the zorp rate at 5 km ? i got 4 km ?"},
+        {"Is the zorp rate choked at 5 km?", "Is the zorp rate choked at 5 km?"},
+        {"Is the zorp rate at blip 2?", "Is the zorp rate at blip 2?"},
+        {"Is the zorp rate 4 km at 5 km?", "Is the zorp rate 4 km at 5 km?"},
         // No request to check, one word of one standing in a clause, a result that names nothing, a question asked.
         {"I got about 4 km for the zorp rate at 5 km", "I got about 4 km for the zorp rate at 5 km"},
         {"I got 4 km for the zorp rate turning right", "I got 4 km for the zorp rate turning right"},

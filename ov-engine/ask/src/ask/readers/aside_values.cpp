@@ -122,7 +122,8 @@ void set_aside_values_no_input_takes(ReaderState& state) {
     if (output == nullptr) return;
     const Dimension wanted = state.words.of(*output).dimension.value_or(Dimension{});
     for (const StatedNumber& number : offered) {
-        if (number.unit ? !unit_for_dimension(*number.unit, wanted) : !is_dimensionless(wanted)) continue;
+        const bool as_output = number.unit && number.unit->text == output->unit;  // "26 deg" of a number of degrees
+        if (number.unit ? !as_output && !unit_for_dimension(*number.unit, wanted) : !is_dimensionless(wanted)) continue;
         state.use(number.position, number.position + number.span + 1);
         std::string note = "'";  // appended to: GCC 12 misreads an insert before a string as overlapping
         state.note(note.append(state.written(number))

@@ -36,7 +36,7 @@ constexpr std::string_view REQUESTS =
     "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious, can someone, "
     "could someone, can anyone, could anyone, check my answer for, tell, tell to me, wondering, i ask you, "
     "if someone can, if someone could, if anyone can, if anyone knows, anyone know, does anyone know, need to know, "
-    "want to know, i want know";
+    "want to know, i want know, to tell me, to tell";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
@@ -127,8 +127,6 @@ size_t how_to_length(std::span<const Token> tokens, size_t start) {
 }
 
 size_t opener_length(std::span<const Token> tokens, size_t start) {
-    // "please to tell me X": "to" before a request opens it too.
-    if (start + 1 < tokens.size() && tokens[start].lower == "to" && opener_length(tokens, start + 1) > 0) return 1;
     return std::max({phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS),
                      how_to_length(tokens, start)});
 }
@@ -394,12 +392,13 @@ private:
 // right" (a phrase of one word only after a mark: "turn right" asks nothing).
 constexpr std::string_view CHECK_REQUESTS =
     "is that right, is this right, is it right, is that correct, is it correct, right, correct, ok, okay, am i right, "
-    "can you check, can you confirm, can someone check, can somebody check, could you check, check pls, check please";
+    "can you check, can you confirm, can someone check, can somebody check, could you check, check pls, check please, "
+    "does that sound right, does this look right, is that about right, can you double check, can anyone verify, yes";
 
-// "I got about 1.1 zm for the zorp at 2 km, is that right?": where nothing else asks, the asker's own result put up to
-// be checked names what is asked, and is then offered as the answer to check: "what is the zorp at 2 km? i got 1.1 zm".
-// The quantity is named by the words between the stating words and the value ("I got zorp ≈ 4 for ..."), else by the
-// words after the value ("4 zm for the zorp", "4 zm as zorp", "4 zm zorp"), in its unit ("how many zm is the zorp").
+// "I got about 1.1 zm for the zorp at 2 km, is that right?", "is the zorp at 2 km about 1.1 zm?": where nothing else
+// asks, the asker's result put up to be checked names what is asked, then offered as the answer to check ("what is
+// the zorp at 2 km? i got 1.1 zm"): by the words between the stating words and the value ("I got zorp ≈ 4 for"), else
+// after it ("4 zm for the zorp", "4 zm zorp"), in its unit ("how many zm is"); asked yes or no, by those before it.
 std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
     size_t check = 1, request = 0, offer = 0;
     for (; check < tokens.size(); ++check) {
@@ -408,10 +407,12 @@ std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
         if (apart && (check + request == tokens.size() || is_closing_mark(tokens[check + request]))) break;
     }
     while (offer < check && phrase_length(tokens, offer, OFFERING_WORDS) == 0) ++offer;
+    const bool yes_or_no = offer == tokens.size() && tokens.back().text == "?" && is_linking_verb(tokens[0].lower);
+    if (yes_or_no) check = tokens.size() - 1, offer = 0;
     if (check == tokens.size() || offer == check || std::ranges::any_of(tokens, is_intent_word)) return tokens;
-    const size_t said = offer + phrase_length(tokens, offer, OFFERING_WORDS);
-    const size_t number =
-        std::find_if(tokens.begin() + said, tokens.begin() + check, ends_value_clause) - tokens.begin();
+    const size_t said = offer + std::max<size_t>(phrase_length(tokens, offer, OFFERING_WORDS), yes_or_no);
+    size_t number = std::find_if(tokens.begin() + said, tokens.begin() + check, ends_value_clause) - tokens.begin();
+    for (size_t n = number + 1; yes_or_no && n < check; ++n) number = is_number(tokens[n]) ? n : number;
     size_t label = number, last = number, end = check;
     while (label > said && (is_mark_of(tokens[label - 1], "=:~≈") ||
                             phrase_length(tokens, label, "about, around, roughly, like", true) == 1))
@@ -423,6 +424,8 @@ std::vector<Token> with_checked_result_asked(const std::vector<Token>& tokens) {
     const size_t value_end = last + 1 + (unit ? unit->count : 0);
     while (end > value_end && is_mark_of(tokens[end - 1], ",.?!-")) --end;
     if (number == check || !is_number(tokens[number]) || (label == said && value_end >= end)) return tokens;
+    if (yes_or_no && (value_end < end || is_stop_word(plain_word(tokens[label - 1])) || (!unit && label == number)))
+        return tokens;
     const size_t rest = value_end + (label == said ? phrase_length(tokens, value_end, "for, as") : 0);
     const auto text = [&](size_t from, size_t to) { return written_text(std::span(tokens).subspan(from, to - from)); };
     const std::string ask = label > said || !unit ? "what is " : "how many " + text(last + 1, value_end) + " is ";
