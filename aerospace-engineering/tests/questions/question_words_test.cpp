@@ -1638,6 +1638,23 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_isentropic_flow",
          "p0_p",
          {}},
+        // Letters and a whole number typed as one word read as typed apart: with a unit glued after the number, or
+        // none where the letters name a quantity.
+        {"An elliptic wing of AR10 at alpha 5 deg: CL?",
+         "aero_elliptic_wing_lifting_line",
+         "CL",
+         {"'AR10' read as 'AR 10'"}},
+        {"speed of sound at10km isa?", "aero_isa_properties", "a", {"'at10km' read as 'at 10km'"}},
+        {"normal shock at Mach3: p2/p1?", "aero_normal_shock", "p2_p1", {"'Mach3' read as 'Mach 3'"}},
+        {"induced drag W10kN S16m2 V50m/s sea level AR8 e0.8",
+         "aero_induced_drag",
+         "Di",
+         {"'W10kN' read as 'W 10kN'", "'S16m2' read as 'S 16m2'", "'V50m' read as 'V 50m'", "'AR8' read as 'AR 8'",
+          "'sea level' read as h = 0 m"}},
+        {"true airspeed CAS250kt at FL100",
+         "aero_true_airspeed_from_calibrated",
+         "TAS_kt",
+         {"'CAS250kt' read as 'CAS 250kt'", "FL100 read as pressure altitude 10000 ft"}},
         // A Greek letter joined to a word reads as its name and the word.
         {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
         // A word of Greek letters reads as the one symbol that spells them: by name, as the model writes the name
@@ -1679,6 +1696,16 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
           "'maximum L/D' read as 'maximum lift-to-drag ratio'"}},
     };
     expect_read_as(cases, Notes::Checked);
+}
+
+// A number glued to letters that, with its first digits, write a symbol of the model ("M1" of "M12", "V2" of "V230",
+// "T1" of "T1500K", "m0" of "m01000kg") is not read in part: the question is refused, whichever was meant.
+TEST(QuestionWords, ANumberGluedToASubscriptIsNotReadInPart) {
+    for (const char* question : {"normal shock M12: p2/p1?", "mach number V230m/s at 11 km",
+                                 "total temperature T1500K at 300 m/s", "delta v Isp 300s m01000kg mf400kg"}) {
+        SCOPED_TRACE(question);
+        EXPECT_NE(text_at(ask(question), {"outcome"}), "SOLVED");
+    }
 }
 
 // A symbol typed in lower case is the model's where the model writes it in one letter case only

@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
+#include "ask/readers/reader_state.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
@@ -167,6 +169,24 @@ TEST_F(AskReadValues, ABareNumberAfterAnArticleNamesAType) {
          R"({"m":"3000 kg","S":"12 m^2","c":"0.5 lb/hp/h"})", 0},
     };
     expect_cases(cases);
+}
+
+// Letters and a whole number typed as one word read as typed apart where a unit is glued after the number, or none
+// where the letters name a quantity; a number led by 0, letters of one letter and no unit (a maker's code, a station)
+// and letters whose symbol the number's first digits would subscript keep the word whole, its number unread.
+TEST_F(AskReadValues, LettersGluedToANumberReadAsTypedApart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pad loading of m3000kg on S12m2", "pad loading of m 3000kg on S 12m2"},
+        {"jet spread at3bar, qb1bar", "jet spread at 3bar, qb 1bar"},
+        {"zorb12 and Pad3", "zorb 12 and Pad 3"},
+        {"wobble T5400s", "wobble T 5400s"},
+        {"jet spread q05bar, q012, m3, T4711, blorp4, pad3x", "jet spread q05bar, q012, m3, T4711, blorp4, pad3x"},
+        {"vent q03bar, q3bar, qc10bar", "vent q03bar, q 3bar, qc 10bar"},
+    };
+    std::vector<std::string> notes;
+    for (const auto& [question, apart] : cases)
+        EXPECT_EQ(written_text(read_written_subscripts(tokenize(question), *reader_model(model), notes)), apart)
+            << question;
 }
 
 // The word of the quantity a rule reads a value as names the input where the rule holds, and

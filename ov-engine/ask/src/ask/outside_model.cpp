@@ -1,7 +1,6 @@
 #include "ask/judge_readings.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "ask/search/words.h"

@@ -475,10 +475,32 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
     return introduced && own_words_are_the_input(tokens, position + span + 1, input_words);
 }
 
+// "AR10", "at35000ft", "V200kt": letters and a whole number typed as one word, with a unit glued after it or none
+// where the letters (two or more) name a quantity of the model, read as typed apart; kept whole where the number starts
+// with 0 ("CL0") or the letters and its first digits spell a symbol of the model ("M12": M1 = 2 or M = 12?).
+std::vector<Token> typed_apart(const Token& token, const ReaderModel& reader, std::vector<std::string>& notes) {
+    const std::string& word = token.lower;
+    const size_t digits = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    const size_t unit = word.find_first_not_of("0123456789", digits);
+    const auto symbol = [&](size_t end) { return reader.symbols.contains(word.substr(0, end)) && word[end] != '0'; };
+    if (digits == 0 || digits >= word.size() || word[digits] < '1' || word[digits] > '9' ||
+        std::ranges::any_of(std::views::iota(digits + 1, std::min(unit, word.size()) + 1), symbol))
+        return {};
+    std::vector<Token> apart = tokenize(token.text.substr(0, digits) + " " + token.text.substr(digits));
+    const std::optional<UnitRun> glued_unit = read_unit_after_number(apart, 1);
+    const bool named = unit == word.npos && digits > 1 && reader.word_dimensions.contains(word.substr(0, digits));
+    if (glued_unit ? glued_unit->count + 2 != apart.size() : !named) return {};
+    apart.front().space_before = token.space_before;
+    notes.push_back("'" + token.text + "' read as '" + written_text(apart) + "'");
+    return apart;
+}
+
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes) {
     read_ratios_written_otherwise(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
+        if (std::vector<Token> apart = typed_apart(tokens[k], reader, notes); !apart.empty())
+            tokens.insert(tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k)), apart.begin(), apart.end());
         Token& token = tokens[k];
         if (token.kind != TokenKind::Word || (is_ascii(token.text) && token.text.find('_') == std::string::npos))
             continue;

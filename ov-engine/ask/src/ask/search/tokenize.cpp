@@ -1,7 +1,6 @@
 #include "ask/search/token.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -61,16 +60,6 @@ std::u32string normalise_chars(std::string_view text) {
         }
     }
     return normalised;
-}
-
-// The value of a number token's text, which is always a plain decimal.
-double number_value(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc() && end == digits.data() + digits.size()) return value;
-    return parse_float_text(text).value_or(NOT_A_NUMBER);  // beyond the double range
 }
 
 bool continues_word(char32_t c) {
@@ -156,7 +145,7 @@ private:
         Token token = make(TokenKind::Number, i, end, i);
         std::erase(token.text, '_');
         std::erase(token.lower, '_');
-        token.value = number_value(token.text);
+        token.value = parse_float_text(token.text).value_or(NOT_A_NUMBER);  // a plain decimal, any magnitude
         return token;
     }
 
