@@ -39,17 +39,16 @@ void add_index_field(std::vector<IndexField>& fields, const std::vector<std::str
 }
 
 IndexDoc procedure_doc(const ProcedureSpec& procedure) {
-    IndexDoc doc;
-    doc.key = procedure.key;
-    doc.name = procedure.name;
-    doc.lower_key = lower_case(procedure.key);
     const NameParts name = name_parts(procedure.name);
     const NameParts key = name_parts(spaced(procedure.key));
-    doc.lower_name = lower_case(name.head);
-    doc.topic = procedure.topic.empty() ? "other" : spaced(procedure.topic);
-    doc.texts = joined(joined(procedure.templates, procedure.questions), {procedure.method});
-    doc.snippet = procedure.method;
-    doc.kind = "procedure";
+    IndexDoc doc{.key = procedure.key,
+                 .name = procedure.name,
+                 .topic = procedure.topic.empty() ? "other" : spaced(procedure.topic),
+                 .texts = joined(joined(procedure.templates, procedure.questions), {procedure.method}),
+                 .snippet = procedure.method,
+                 .kind = "procedure",
+                 .lower_key = lower_case(procedure.key),
+                 .lower_name = lower_case(name.head)};
     std::vector<std::string> meanings{name.source, key.source};
     for (const InputSpec& input : procedure.inputs) meanings.push_back(input.meaning);
     for (const OutputSpec& output : procedure.outputs) meanings.push_back(output.meaning);
@@ -64,16 +63,15 @@ IndexDoc procedure_doc(const ProcedureSpec& procedure) {
 }
 
 IndexDoc relation_doc(const RelationSpec& relation) {
-    IndexDoc doc;
-    doc.key = relation.key;
-    doc.name = relation.name;
-    doc.lower_key = lower_case(relation.key);
     const NameParts name = name_parts(relation.name);
-    doc.lower_name = lower_case(name.head);
-    doc.topic = relation.family.empty() ? "formulas" : spaced(relation.family);
-    doc.texts = joined(relation.examples, {relation.equation});
-    doc.snippet = relation.equation;
-    doc.kind = "formula";
+    IndexDoc doc{.key = relation.key,
+                 .name = relation.name,
+                 .topic = relation.family.empty() ? "formulas" : spaced(relation.family),
+                 .texts = joined(relation.examples, {relation.equation}),
+                 .snippet = relation.equation,
+                 .kind = "formula",
+                 .lower_key = lower_case(relation.key),
+                 .lower_name = lower_case(name.head)};
     std::vector<std::string> symbols{name.source};
     for (const RelationSymbol& symbol : relation.symbols) symbols.push_back(symbol.desc + " " + spaced(symbol.kind));
     add_index_field(doc.fields, {name.head}, 4.0f);

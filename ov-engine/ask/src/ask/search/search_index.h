@@ -35,16 +35,16 @@ struct IndexDoc {
     std::string key;
     std::string name;
     std::string topic;
-    std::vector<IndexField> fields;
+    std::vector<IndexField> fields{};
     std::vector<std::string> texts;  // where a snippet may come from, in order
     std::string snippet;             // the snippet when no text matches the query
     std::string_view kind;           // "procedure" or "formula"
 
     // Lookups derived from the fields and texts, by vocabulary position: the largest
     // weight of a field holding the word (0 for none), and the indexed words of each text.
-    std::vector<float> word_weights;
-    std::vector<std::vector<uint32_t>> text_words;
-    std::vector<KeywordPhrase> keyword_phrases;
+    std::vector<float> word_weights{};
+    std::vector<std::vector<uint32_t>> text_words{};
+    std::vector<KeywordPhrase> keyword_phrases{};
     std::string lower_key;
     std::string lower_name;  // of the name's head: the words before " from ", or all of it
 };
