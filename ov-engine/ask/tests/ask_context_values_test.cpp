@@ -113,6 +113,29 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         // A value the asked words are said of belongs to what is asked: no distractor.
         {"what coast reach gives winch 40 W from a 300 m drop height with coast ratio 12?", 1, {}},
         {"coast reach for a winch of 40 W from a 300 m drop height with coast ratio 12", 1, {}},
+        // A bare number an English word numbers or dates, before or after it, counts or dates the story, as does the
+        // number after it ("4 of 10", "12 2021"), even beside a word of the capability; a value with a unit stays.
+        {"coast reach from a 300 m drop height with coast ratio 12, page 42",
+         0,
+         {"42 (page) is no input of this capability: set aside"}},
+        {"on 12 March 2021 at 3 pm: coast reach from a 300 m drop height with coast ratio 12",
+         0,
+         {"12 (march) is no input of this capability: set aside",
+          "2021 (march) is no input of this capability: set aside",
+          "3 (pm) is no input of this capability: set aside"}},
+        {"question 4 of 10: coast reach from a 300 m drop height with coast ratio 12",
+         0,
+         {"4 (question) is no input of this capability: set aside",
+          "10 (question) is no input of this capability: set aside"}},
+        {"coast reach on flight 7 from 300 m with coast ratio 12",
+         0,
+         {"7 (flight) is no input of this capability: set aside"}},
+        {"coast flight 7: coast reach from a 300 m drop height with coast ratio 12",
+         0,
+         {"7 (flight) is no input of this capability: set aside"}},
+        {"coast reach on flight 300 m with coast ratio 12", 0, {}},
+        // A word of a quantity of the capability beside the number names it: "may" dates nothing there.
+        {"coast reach from a 300 m drop height with coast ratio 12 may", 0, {}},
         // One value no label sets aside keeps every other unread too.
         {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
     };

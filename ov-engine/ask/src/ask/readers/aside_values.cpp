@@ -102,11 +102,11 @@ void set_aside_values_no_input_takes(ReaderState& state) {
     for (const StatedNumber& number : stated_numbers(state)) {
         // "(14 kids were watching)", "cost me $1,800": a count a context label names, or money, tells the story.
         const size_t p = number.position, end = p + number.span + 1;
-        const std::string* count = number.unit || number.percent ? nullptr : context_label(state, number);
-        if (count != nullptr || (p > 0 && is_currency_sign(tokens[p - 1]))) {
+        const auto count = number.unit || number.percent ? std::nullopt : context_label(state, number);
+        if (count || (p > 0 && is_currency_sign(tokens[p - 1]))) {
             state.use(p, end);
             ++state.reading.set_aside;
-            state.note(state.written(number) + " (" + (count == nullptr ? "a sum of money" : *count) +
+            state.note(state.written(number) + " (" + count.value_or("a sum of money") +
                        ") is no input of this capability: set aside");
             continue;
         }

@@ -136,9 +136,7 @@ StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& o
 // The station word written right after the asked head words ("speed behind it"), when the head holds none itself.
 std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
-    const auto stationed = [&](const std::string& word) {
-        return state.reader.vocabulary.station_of(word).has_value();
-    };
+    const auto stationed = [&](const std::string& w) { return state.reader.vocabulary.station_of(w).has_value(); };
     if (head.empty() || std::ranges::any_of(head, stationed)) return std::nullopt;
     const auto [from, end] = state.question.asked_range;
     for (size_t k = std::max<size_t>(from, 1); k < end && k < state.tokens.size(); ++k) {

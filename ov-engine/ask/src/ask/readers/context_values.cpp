@@ -336,23 +336,23 @@ bool stands_alone(const ReaderState& state, const StatedNumber& number) {
 
 }  // namespace
 
-const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
+std::optional<std::string> context_label(const ReaderState& state, const StatedNumber& number) {
     std::vector<std::string> words = label_words(state, number);
     words.push_back(normal_word_at(state.tokens, number.position + number.span + 1));  // "(15 zorps lol)"
-    const auto free_taking = [&](const InputSpec& input) {
-        return !state.given(input) && input_takes(state, number, input);
-    };
+    const auto free_taking = [&](const InputSpec& in) { return !state.given(in) && input_takes(state, number, in); };
     const size_t p = number.position;
     if (p > 1 && state.tokens[p - 1].lower == "at" && std::ranges::none_of(state.procedure.inputs, free_taking))
         words.push_back(normal_word_at(state.tokens, p - 2));
-    if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
-        return nullptr;
-    for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
-        if (!label.dimension || *label.dimension != number.dimension()) continue;
-        for (const std::string& word : words)
-            if (listed(label.words, word)) return &*std::ranges::find(label.words, word);
-    }
-    return nullptr;
+    // "page 42", "9 am", "flight 22" (whatever it names), "question 4 of 10", "May 5, 2021": a number, no value.
+    const size_t k = p > 1 && (state.tokens[p - 1].lower == "of" || is_symbol(state.tokens[p - 1], ",")) ? p - 1 : p;
+    if (k > 1 && state.tokens[k - 1].kind == TokenKind::Number) words.push_back(normal_word_at(state.tokens, k - 2));
+    const auto names = [&](const std::string& w) { return state.words.names_quantity(w) && !numbers_or_dates(w); };
+    if (std::ranges::any_of(words, names)) return std::nullopt;
+    for (const ContextLabel& label : state.reader.vocabulary.context_labels)
+        if (label.dimension == number.dimension())
+            if (const auto word = std::ranges::find_first_of(words, label.words); word != words.end()) return *word;
+    const auto dated = std::ranges::find_if(words, numbers_or_dates);
+    return number.unit || dated == words.end() ? std::nullopt : std::optional(*dated);
 }
 
 bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
@@ -388,7 +388,7 @@ void set_aside_context_values(ReaderState& state) {
         const std::string written = state.written(number);
         if (restates_placed_value(state, number, written))
             notes.push_back(written + " is stated again: read once");
-        else if (const std::string* label = context_label(state, number))
+        else if (const std::optional<std::string> label = context_label(state, number))
             notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
         else if (const std::optional<std::string> label = distractor_label(state, number))
             notes.push_back(written + (label->empty() ? "" : " (" + *label + ")") + " is not needed for " +

@@ -106,9 +106,7 @@ bool says_capability_point(const ReaderState& state, const OutputSpec& target, c
     for (const OutputSpec& output : state.procedure.outputs)
         if (output.symbol != target.symbol)
             capability.insert(state.words.of(output).words.begin(), state.words.of(output).words.end());
-    const auto of_capability = [&](const std::string& word) {
-        return !own.contains(word) && capability.contains(word);
-    };
+    const auto of_capability = [&](const std::string& w) { return !own.contains(w) && capability.contains(w); };
     for (size_t k = 0; k < state.tokens.size(); ++k)
         if (std::ranges::any_of(qualified_after(state, k), of_capability)) return true;
     return std::ranges::adjacent_find(state.tokens, [&](const Token& at, const Token& word) {

@@ -454,9 +454,10 @@ bool input_takes(const ReaderState& state, const StatedNumber& number, const Inp
 // aside.
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
-// The context label of the value's dimension labelling it ("15 members"), where no word names a quantity of the
-// capability; a scene's noun before "at" does too ("into the zorp at 3 zP") where no free input may take the value.
-const std::string* context_label(const ReaderState& state, const StatedNumber& number);
+// The context label of the value's dimension labelling it ("15 members"), or an English word numbering a bare one
+// ("page 42"), where no other word names a quantity of the capability; a scene's noun before "at" too, where no input
+// is free.
+std::optional<std::string> context_label(const ReaderState& state, const StatedNumber& number);
 // Values no input takes are spent, noted: an answer of the asked kind offered to check, a count or money of the story.
 void set_aside_values_no_input_takes(ReaderState& state);
 

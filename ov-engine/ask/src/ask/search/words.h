@@ -19,6 +19,7 @@ namespace ov {
 extern const std::array<std::string_view, 120> STOP_WORDS;
 
 bool is_stop_word(std::string_view word);
+bool numbers_or_dates(std::string_view word);  // an English word of no quantity: "page 42", "12 March", "9 am"
 
 // Whether `word` is one of `list`.
 template <typename List, typename Word>

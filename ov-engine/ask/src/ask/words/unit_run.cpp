@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/search/words.h"
 #include "base/text/ascii_text.h"
 #include "engine/units/unit_names.h"
 #include "engine/units/unit_table.h"
@@ -308,8 +309,9 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
     std::optional<UnitRun> spelled = spelled_run(tokens, index);
     std::optional<UnitRun> run = spelled && (!joined || spelled->count > joined->count) ? spelled : joined;
     // "in" alone after a number is the preposition ("2 in a row"); the inch is read only in a
-    // unit it is part of ("in^2", "lb/in") or spelled out.
-    if (run && run->count == 1 && tokens[index + 1].lower == "in") return std::nullopt;
+    // unit it is part of ("in^2", "lb/in") or spelled out. "3 pm" is a time of day, no length.
+    if (run && run->count == 1 && (tokens[index + 1].lower == "in" || numbers_or_dates(tokens[index + 1].lower)))
+        return std::nullopt;
     if (run && labels_value_after(tokens, index, *run)) return std::nullopt;
     return run;
 }
