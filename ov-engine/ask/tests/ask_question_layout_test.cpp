@@ -73,6 +73,9 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"Re: Re: blorp rig > > m = 3 kg > zorp?", "Re: Re: blorp rig. m = 3 kg. zorp?"},
         {"> m = 3 kg, v 4 m/s > what is the zorp?", "m = 3 kg, v 4 m/s. what is the zorp?"},
         {"m 3 kg, v 4 m/s > zorp?", "m 3 kg, v 4 m/s. zorp?"},
+        // A "|" standing apart parts the items of a pasted form; one glued to a word stays, as an absolute value's.
+        {"zorp | m: 3 kg | v: 4 m/s |", "zorp; m: 3 kg; v: 4 m/s;"},
+        {"| m | 3 kg | |v| 4 m/s", "m; 3 kg; |v| 4 m/s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -141,6 +144,7 @@ TEST_F(AskQuestionLayout, APastedQuestionIsAnsweredAsItsText) {
         "Given: (1) m = 3 kg (2) v = 4 m/s Find: the kinetic energy.",
         "Given: - m = 3 kg - v = 4 m/s Find: the kinetic energy.",
         "Re: Re: blorp rig > m = 3 kg, v = 4 m/s > kinetic energy?",
+        "kinetic energy | m: 3 kg | v: 4 m/s",
     };
     for (const char* question : questions) {
         SCOPED_TRACE(question);

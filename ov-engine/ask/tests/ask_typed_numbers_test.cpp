@@ -95,6 +95,7 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"3 x 10^4 N", "30000 N"},
         {"soak 1.7 × 10⁻⁵ s", "soak 0.000017 s"},
         {"3*10⁴ N", "30000 N"},
+        {"soak 5.4 x10^4 s", "soak 54000 s"},
         // A decimal comma: one or two digits after a comma that touches both numbers.
         {"a 1,5 m chord", "a 1.5 m chord"},
         {"at 0,25 bar", "at 0.25 bar"},

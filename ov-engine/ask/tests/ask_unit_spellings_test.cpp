@@ -260,6 +260,21 @@ TEST(AskUnitSpellings, CompoundUnits) {
         {"287 joules per kilogram kelvin", "J/kg/K", 4},
         {"0.287 kilojoules per kilogram kelvin x", "kJ/kg/K", 4},
         {"120 megajoules", "MJ", 1},
+        // Unit words set apart by spaces, one of them raised to a power, are a product, as in print.
+        {"1.225 kg m^-3 at", "kg/m^3", 5},
+        {"1.225 kg m-3 at", "kg/m^3", 4},
+        {"1.225 kg m⁻³ at", "kg/m^3", 5},
+        {"1.225 kg·m⁻³", "kg/m^3", 6},
+        {"1.225 kg.m-3", "kg/m^3", 5},
+        {"50 m s^-1 D", "m/s", 5},
+        {"50 m s-1", "m/s", 4},
+        {"9.81 m s^-2", "m/s^2", 5},
+        {"2e4 N m^-2", "N/m^2", 5},
+        {"287 J kg^-1 K^-1", "J/kg/K", 9},
+        {"287 J kg-1 K-1", "J/kg/K", 7},
+        {"2e-5 kg N^-1 s^-1", "kg/N/s", 9},
+        {"1e-5 m^2 s^-1", "m^2/s", 7},
+        {"21 g mol^-1", "g/mol", 5},
     };
     expect_spellings(cases);
 }

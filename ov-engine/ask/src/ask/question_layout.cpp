@@ -92,11 +92,10 @@ void replace_markers(std::vector<Token>& tokens, std::vector<Marker> markers) {
     }
 }
 
-// The question without the markers of a pasted list of data, each item's place taken by a comma:
-// items numbered 1, 2, 3 ... in order ("1) ... 2) ...", "(1) ... (2) ...", "1. ... 2. ..."), or
-// bulleted with a dash standing alone, the first one right after a colon ("Given: - m = 3 kg -
-// v = 4 m/s"). A marker's number is never a value; a number after "=" or another operator is a
-// value and no marker, and a single numbered item, or one bullet, is read as written.
+// The question without the markers of a pasted list of data, each item's place taken by a comma: items numbered 1, 2, 3
+// ... in order ("1) ... 2) ...", "(1) ... (2) ...", "1. ... 2. ..."), or bulleted with a dash standing alone, the first
+// one right after a colon ("Given: - m = 3 kg - v = 4 m/s"). A marker's number is never a value; a number after "=" or
+// another operator is a value and no marker, and a single numbered item, or one bullet, is read as written.
 std::vector<Token> without_list_markers(std::vector<Token> tokens) {
     std::vector<Marker> markers;
     for (const std::vector<Marker>& shape : {bulleted_items(tokens), numbered_items(tokens, false, ")"),
@@ -290,16 +289,18 @@ std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& 
     // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
     if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")
         tokens.erase(tokens.begin(), tokens.begin() + 3);
-    // A ">" standing apart ends a sentence, as a reply's quote mark ("Re: zib > > 3 kg > zorp?") or an arrow does; a
-    // year naming an edition goes, as does the colon after a word that asks.
+    // A ">" standing apart ends a sentence, as a reply's quote mark or an arrow does ("Re: zib > > 3 kg > zorp?"), and
+    // a
+    // "|" parts a pasted form's items ("m: 3 kg | v: 4 m/s"); a year naming an edition goes, as does an asking colon.
     for (size_t k = tokens.size(); k-- > 0;) {
         const bool quote = is_symbol(tokens[k], ">") && tokens[k].space_before;
+        const bool bar = is_symbol(tokens[k], "|") && tokens[k].space_before && !glued(tokens, k + 1);
         const bool after_mark = k == 0 || is_mark_of(tokens[k - 1], ".?!:;,>");
         const bool colon_after_asking = k > 0 && is_symbol(tokens[k], ":") && asks_at(tokens, k - 1);
-        if (names_a_year(tokens, k, reader) || (quote && after_mark) || colon_after_asking)
+        if (names_a_year(tokens, k, reader) || ((quote || bar) && after_mark) || colon_after_asking)
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
-        else if (quote)
-            tokens[k] = Token{".", ".", NAN, false, TokenKind::Symbol};
+        else if (quote || bar)
+            tokens[k] = Token{quote ? "." : ";", quote ? "." : ";", NAN, false, TokenKind::Symbol};
     }
     if (!tokens.empty()) tokens.front().space_before = true;
     return tokens;

@@ -186,11 +186,11 @@ std::optional<std::pair<size_t, std::string>> touching_exponent(std::span<const 
     return std::pair{k + 1, sign + tokens[k].text};
 }
 
-// "1.6 × 10^-5", "1.6*10^5", "1.6x10-5": a number times a power of ten reads as "1.6e-5".
+// "1.6 × 10^-5", "1.6*10^5", "1.6x10-5", "1.6 x10^5": a number times a power of ten reads as "1.6e-5".
 std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t i) {
     size_t k = i + 1;
     if (k >= tokens.size()) return std::nullopt;
-    const bool joined = tokens[k].lower == "x10" && !tokens[k].space_before;
+    const bool joined = tokens[k].lower == "x10";
     const bool times = is_symbol(tokens[k], "*") || tokens[k].lower == "x";
     if (!joined && !(times && k + 1 < tokens.size() && tokens[k + 1].text == "10")) return std::nullopt;
     k += joined ? 1 : 2;

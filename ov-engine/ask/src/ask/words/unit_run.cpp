@@ -34,9 +34,8 @@ std::optional<std::string_view> touching_scale(const Token& token) {
     return std::nullopt;
 }
 
-bool is_unit_symbol(std::string_view text) {
-    return text == "/" || text == "^" || text == "*" || text == "(" || text == ")" || text == "°" || text == "%" ||
-           text == "-" || text == "·" || text == "⋅";
+bool is_unit_symbol(std::string_view text) {  // a symbol token is one character
+    return !text.empty() && std::string_view("/^*()°%-·⋅").find(text) != std::string_view::npos;
 }
 
 // "hpa", "n", "kn": a word typed all in lower case read in another letter case as the one unit it
@@ -133,9 +132,16 @@ bool abbreviation_dot(std::span<const Token> tokens, size_t position) {
     return position < tokens.size() && is_symbol(tokens[position], ".") && !tokens[position].space_before;
 }
 
-// Symbols and words after the number, touching one another, joined as written. Inside
-// parentheses a space between two unit words is a product, as written in print ("J/(kg K)");
-// a "/" spaced between two words divides them as one touching them would ("ft / min").
+// Whether a power touches the unit word before `k`: "^-3", or "-3" of one digit ("m s-1").
+bool power_at(std::span<const Token> tokens, size_t k) {
+    return glued(tokens, k) && tokens[k - 1].kind == TokenKind::Word &&
+           (is_symbol(tokens[k], "^") || (is_symbol(tokens[k], "-") && glued(tokens, k + 1) &&
+                                          tokens[k + 1].text.size() == 1 && all_digits(tokens[k + 1].text)));
+}
+
+// Symbols and words after the number, touching one another, joined as written. A space before a unit word is a product
+// inside parentheses, as in print ("J/(kg K)"), and before one raised to a power ("kg m^-3", "J kg^-1 K^-1"); a "/"
+// spaced between two words divides them as one touching them would ("ft / min").
 std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index, bool any_case) {
     std::string run, typed;
     std::optional<UnitRun> best;
@@ -145,7 +151,8 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index, b
         const Token& token = tokens[index + k];
         if (k >= 2 && token.space_before) {
             const Token& before = tokens[index + k - 1];
-            const bool product = depth > 0 && token.kind == TokenKind::Word && before.kind == TokenKind::Word;
+            const bool product = token.kind == TokenKind::Word &&
+                                 ((depth > 0 && before.kind == TokenKind::Word) || power_at(tokens, index + k + 1));
             const bool spaced_per = token.text == "/" && before.kind == TokenKind::Word &&
                                     index + k + 1 < tokens.size() && tokens[index + k + 1].kind == TokenKind::Word &&
                                     tokens[index + k + 1].space_before;
@@ -180,7 +187,8 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index, b
                 spelled = std::move(*cased);
                 cased_words = true;
             }
-        run += dot_product ? std::string("*") : scale ? std::string(*scale) : spelled;
+        const bool minus_power = k >= 3 && token.text == "-" && power_at(tokens, index + k);  // "s-1" of "m s-1"
+        run += dot_product ? std::string("*") : scale ? std::string(*scale) : minus_power ? std::string("^-") : spelled;
         typed += (k >= 2 && token.space_before ? " " : "") + token.text;
         // A unit text cannot end in an operator; the next token has to complete it first.
         if (!run.empty() && std::string_view("(*-/^").find(run.back()) != std::string_view::npos) continue;
