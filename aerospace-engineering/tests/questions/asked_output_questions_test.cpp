@@ -427,6 +427,40 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
     }
 }
 
+// Of several quantities listed, the one a later restriction names is asked: "(just the X)", "I only need X".
+TEST(AskedOutput, ARestrictionAfterAListNamesTheAskedOne) {
+    const AskedCase cases[] = {
+        {"Find: temperature, pressure and density at 3 km (just the density)", "aero_isa_properties", "rho"},
+        {"What are T, p and rho at 5 km? I only need rho.", "aero_isa_properties", "rho"},
+        {"circular orbit at 400 km: orbital speed and period (just the period)", "aero_circular_orbit", "T"},
+        {"isentropic flow at Mach 2: T0/T, p0/p and A/A* (only A/A*)", "aero_isentropic_flow", "A_Astar"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// Another quantity named beside the asked one, as already known, ruled out, listed or supposed, is never answered in
+// its place: the question is answered for what it asks, or refused.
+TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {
+    const struct {
+        const char* question;
+        const char* other;
+    } cases[] = {
+        {"theta at 8 km in the standard atmosphere? I already know the geopotential height.", "H"},
+        {"Mach number of an aircraft flying at 250 m/s at 11 km? I already know the speed of sound.", "a"},
+        {"glide angle for a height loss of 2000 ft at a glide ratio of 10 to 1? I already know the glide range.",
+         "range"},
+        {"p0/p at M = 0.8? I already know the area ratio A/A*.", "A_Astar"},
+        {"temperature ratio across a normal shock at M 2? we have the pressure ratio p2/p1", "p2_p1"},
+        {"fanno flow fL*/D for M 2, not the pressure ratio p/p*", "p_pstar"},
+        {"rayleigh flow p/p* at mach 1.5, not the stagnation pressure ratio p0/p0*", "p0_p0star"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && text_of(answer, "target") == c.other)
+            << c.question << " -> " << ov::write_json(answer);
+    }
+}
+
 // The answer's headline describes the output it shows: the asked one's symbol and meaning, or
 // the main result's when the question asks for it.
 TEST(AskedOutput, ThePhraseDescribesTheHeadline) {

@@ -54,6 +54,23 @@ TEST_F(AskAskedRatioJoined, ARatioAfterWordsJoinedByToIsAsked) {
     }
 }
 
+// A ratio closing the question after "not", or as the object of a clause with its own subject, is no ratio asked.
+TEST_F(AskAskedRatioJoined, ARatioRuledOutOrAlreadyKnownIsNotAsked) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"zib ratio p/p0 at a glim factor of 2, not the zab ratio T/T0", "p_p0"},
+        {"zab ratio at a glim factor of 2, not p/p0", "T_T0"},
+        {"zib ratio p/p0 at a glim factor of 2? I already know T/T0.", "p_p0"},
+        {"zab ratio T/T0 for a glim factor of 2? we have p/p0", "T_T0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_gate", c.question).target, c.target);
+    }
+}
+
 // A written ratio after the question restates what it asks, whatever dimension or quantity the
 // words before it ask ("how much ... drop"); without it they ask for a quantity of no capability.
 TEST_F(AskAskedRatioJoined, ARatioAfterTheQuestionAnswersItsWords) {

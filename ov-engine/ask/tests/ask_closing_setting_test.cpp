@@ -117,6 +117,23 @@ TEST_F(AskClosingSetting, OneClosingNounNamesTheOutputItEnds) {
     EXPECT_NE(testing::joined_doubts(read("test_dash", "glim dash 3 m: rest zib?")), "");
 }
 
+// Closing words with a subject of their own are a clause that tells, not a name: "I already know the span" asks
+// nothing, and the words before it ask.
+TEST_F(AskClosingSetting, AClosingClauseWithItsSubjectNamesNoOutput) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"hop 3 m span? I already know the zib pace.", "w"},
+        {"hop 3 m span? we have the pace ratio", "w"},
+        {"blip hop 3 m: what is the pace ratio? I know the span", "q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_hop", c.question).target, c.target);
+    }
+}
+
 // Words after the last value that name another output leave the reading in doubt, even when the
 // question opens with its intent words.
 TEST_F(AskClosingSetting, ClosingWordsOfAnotherOutputAfterAnIntentAreDoubted) {

@@ -54,6 +54,10 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"What is the glim flux and what is the zonk number at k = 2, only the zonk number", {"zonk", "number"}},
         {"What is the glim flux of the wobbler counting only the zonk at k = 2?", {"glim", "flux"}},
         {"What is the glim flux of the wobbler at k = 2? Just the ideal number.", {"glim", "flux"}},
+        // An aside restricts too, and so does a speaker who only needs one of the nouns listed.
+        {"Find the zonk number and the glim flux at k = 2 (just the glim flux)", {"glim", "flux"}},
+        {"What are the zonk number and the glim flux at k = 2? I only need the glim flux.", {"glim", "flux"}},
+        {"What are the zonk number and the glim flux at k = 2? We just need the glim flux", {"glim", "flux"}},
         // "say X" closing its clause asks for X, as radio talk puts it; a value after it is supposed, not asked.
         {"wobbler q 3 m/s, k 2, say zonk number", {"zonk", "number"}},
         {"Say glim 3 m/s, what is the zonk number?", {"zonk", "number"}},
@@ -64,9 +68,12 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
     }
 }
 
-// A written ratio after a verb of wanting is asked, whatever its first letter ("A" is also an article).
+// A written ratio after a verb of wanting, or after "just" or "only" restricting the asked, is asked, whatever its
+// first letter ("A" is also an article).
 TEST(AskRequestVerb, ARatioAfterAVerbOfWantingIsAsked) {
-    for (const char* question : {"I am sizing a wobbler and need A/Q at q = 3 m/s", "Need A/Q at q = 3 m/s"}) {
+    for (const char* question :
+         {"I am sizing a wobbler and need A/Q at q = 3 m/s", "Need A/Q at q = 3 m/s",
+          "What are Z/Q and A/Q at q = 3 m/s? Only A/Q", "Z/Q and A/Q at q = 3 m/s (just A/Q)"}) {
         SCOPED_TRACE(question);
         const std::vector<Token> tokens = tokenize(question);
         EXPECT_EQ(read_question_words(tokens).asked_ratio, std::optional<std::string>("a/q"));

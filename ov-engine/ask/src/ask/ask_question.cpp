@@ -87,9 +87,6 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     return says;
 }
 
-// Words that stand as the subject of a clause.
-constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
-
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
@@ -170,8 +167,7 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
     const size_t verb = question.intent.first + 2;
     const bool acts =
         question.how_subject && verb < question.tokens.size() && is_auxiliary(question.tokens[verb].lower);
-    if (how == nullptr || !reading.complete() ||
-        (!acts && std::ranges::none_of(head, [](const std::string& word) { return listed(SUBJECT_PRONOUNS, word); })))
+    if (how == nullptr || !reading.complete() || (!acts && std::ranges::none_of(head, is_subject_pronoun)))
         return false;
     return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
 }

@@ -23,7 +23,8 @@ bool sets_off(const Token& token) { return is_mark_of(token, ">-:,?;\u2013\u2014
 // "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
 // no intent word after its last value, or after a mark that sets them off after it, normalised;
 // none when the question has an intent word, states no value, or holds anything else after its
-// last words (a closing "?" or "." aside), or holds a verb (a clause: "..., the zib when the zab is").
+// last words (a closing "?" or "." aside), or holds a verb or its subject (a clause: "..., the zib when the zab is",
+// "...? I already know the zab").
 std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
@@ -38,7 +39,7 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
         return {};
     std::vector<std::string> words;
     for (size_t k = from; k < end; ++k) words.push_back(normal_word(tokens[k]));
-    if (std::ranges::any_of(words, is_linking_verb)) return {};
+    if (std::ranges::any_of(words, is_linking_verb) || std::ranges::any_of(words, is_subject_pronoun)) return {};
     return words;
 }
 

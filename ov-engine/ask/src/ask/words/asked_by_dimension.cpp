@@ -16,6 +16,10 @@ bool is_auxiliary(std::string_view word) {
     return listed(AUXILIARIES, word);
 }
 
+bool is_subject_pronoun(std::string_view word) {
+    return listed(std::array<std::string_view, 8>{"i", "im", "you", "he", "she", "it", "we", "they"}, word);
+}
+
 // "how dense is the air": after a linking verb too, the words say what the adverb measures.
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
     return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&

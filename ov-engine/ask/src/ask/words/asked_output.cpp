@@ -2,6 +2,7 @@
 #include "ask/words/asked_output.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string_view>
 
 #include "ask/search/words.h"
@@ -182,6 +183,11 @@ std::optional<WrittenRatio> closing_ratio(std::span<const Token> tokens) {
     for (size_t back = 3; back >= 2; --back) {
         if (end < back + 1) continue;
         std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - back);
+        // "..., not the zib ratio z/y", "...? I know z/y": a ratio ruled out, or a clause's object, is not asked.
+        const auto before = std::views::reverse(tokens.first(ratio ? ratio->start : 0)) |
+                            std::views::take_while([](const Token& t) { return t.kind == TokenKind::Word; });
+        if (std::ranges::any_of(before, [](const Token& t) { return t.lower == "not" || is_subject_pronoun(t.lower); }))
+            return std::nullopt;
         if (ratio && ratio->end == end && !unit_of(ratio->text) &&
             (!bracketed || (ratio->start > 0 && is_symbol(tokens[ratio->start - 1], "("))))
             return ratio;

@@ -173,6 +173,8 @@ std::optional<std::string> word_naming_a_quantity(const ModelVocabulary& vocabul
 // asked_by_dimension.cpp
 // Whether a word is an auxiliary that opens a clause after "how" and its adverb ("does", "can").
 bool is_auxiliary(std::string_view word);
+// Whether a word stands as the subject of a clause ("i", "we", "it").
+bool is_subject_pronoun(std::string_view word);
 
 // Whether the asked words are the subject of a clause after "how" and an adverb ("how fast does the cart go", "how high
 // can a blip climb"): after an auxiliary, the words before the verb say what moves, not what is asked.

@@ -109,15 +109,12 @@ bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phr
     return true;
 }
 
-constexpr std::string_view REQUESTING_SUBJECTS[] = {"i", "we", "you"};
-
 // "how do I work out X", "how would you compute X", "how to find X": asked how to compute X, the question asks for X,
 // as the request alone does; the words before the verb open it as a request does. "how long ..." asks as it is.
 size_t how_to_length(std::span<const Token> tokens, size_t start) {
     if (start + 2 >= tokens.size() || tokens[start].lower != "how") return 0;
     const bool to = tokens[start + 1].lower == "to";
-    if (!to && (!is_auxiliary(tokens[start + 1].lower) || !listed(REQUESTING_SUBJECTS, tokens[start + 2].lower)))
-        return 0;
+    if (!to && (!is_auxiliary(tokens[start + 1].lower) || !is_subject_pronoun(tokens[start + 2].lower))) return 0;
     const size_t verb = start + (to ? 2 : 3);
     const bool computes =
         verb < tokens.size() && (is_intent_word(tokens[verb]) || phrase_length(tokens, verb, REQUESTS) > 0 ||
@@ -148,18 +145,19 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
     return tokens.size();
 }
 
-// Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
-// follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
+// Whether the verb at `k` opens its clause or an aside, or follows a subject that asks ("I need zorp", "I only need
+// zorp"), or follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
 bool opens_request(std::span<const Token> tokens, size_t k) {
     if (k == 0) return true;
     const Token& before = tokens[k - 1];
-    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,");
+    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,(");
     if (before.lower == "and") {
         size_t first = k - 1;
         while (first > 0 && !ends_sentence(tokens, first - 1)) --first;
         return listed(SPEAKERS, plain_word(tokens[first]));
     }
-    return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
+    const Token& subject = k > 1 && listed(RESTRICTING_WORDS, before.lower) ? tokens[k - 2] : before;
+    return subject.kind == TokenKind::Word && is_subject_pronoun(subject.lower);
 }
 
 // Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word does: "I need the
@@ -172,18 +170,18 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     if (at >= tokens.size() || tokens[k].kind != TokenKind::Word || (tokens[k].lower == "asked" && at == k + 1))
         return false;
     const Token& next = tokens[at];
-    if (listed(RESTRICTING_WORDS, tokens[k].lower)) {  // "just the zorp", not "just the number" of no noun
+    // "need A/A*": a written ratio, whatever its first letter.
+    const bool ratio = at + 1 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before;
+    if (listed(RESTRICTING_WORDS, tokens[k].lower)) {  // "just the zorp", "only z/y", not "just the number" of no noun
         size_t head = k + 1;
         while (head + 1 < tokens.size() && tokens[head + 1].kind == TokenKind::Word) ++head;
-        return tokens[k + 1].lower == "the" && opens_request(tokens, k) && !is_generic_word(tokens[head].lower);
+        return (ratio || (next.lower == "the" && !is_generic_word(tokens[head].lower))) && opens_request(tokens, k);
     }
     if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
     // "..., say zorp rate" asks at the end of its clause; "say zorp rate 0.8" supposes a value.
     const auto clause_end = std::find_if(tokens.begin() + at, tokens.end(), ends_value_clause);
     if (tokens[k].lower == "say" && clause_end != tokens.end() && is_number(*clause_end)) return false;
     if (next.lower == "the") return true;
-    // "need A/A*": a written ratio, whatever its first letter.
-    const bool ratio = at + 1 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before;
     // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
     if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
         return at + 1 < tokens.size() && is_plain_word(tokens[at + 1]);
