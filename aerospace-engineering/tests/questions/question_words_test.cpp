@@ -215,7 +215,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "CL 0.25, CD 0.09",
          "aero_landing_ground_roll",
          "s",
-         {}},
+         {"'field elevation' read as 'field geometric altitude'"}},
         {"sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. How long after launch is the "
          "apogee reached?",
          "aero_vertical_rocket_trajectory",
@@ -278,7 +278,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "0.1, CD 0.1, reversers 20,000 lbf",
          "aero_landing_ground_roll",
          "s",
-         {"'reversers' read as 'reverse thrust'"}},
+         {"'field elevation' read as 'field geometric altitude'", "'reversers' read as 'reverse thrust'"}},
         // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
         {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
          "Earth?",
@@ -1421,7 +1421,7 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "kt, mu 0.35, CL 0.25, CD 0.09, no reverse thrust",
          "aero_landing_ground_roll",
          "t",
-         {"'no reverse thrust' read as Tr = 0 N"}},
+         {"'field elevation' read as 'field geometric altitude'", "'no reverse thrust' read as Tr = 0 N"}},
         // "how long until ..." asks for the time to what follows.
         {"How long until apogee? Vertical rocket, Isp 250 s, m0 1000 kg, mf 400 kg, burn time 40 s",
          "aero_vertical_rocket_trajectory",
@@ -1792,6 +1792,26 @@ TEST(QuestionWords, APhraseNamingAStatedValueImpliesNone) {
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_jet_range_constant_altitude");
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["h"])");
+}
+
+// A field's elevation is its height above the sea, no pressure altitude: a capability that takes a
+// pressure altitude asks for it, one that takes the field's altitude reads it.
+TEST(QuestionWords, AFieldElevationIsNoPressureAltitude) {
+    for (const char* refused : {"density altitude for field elevation 5000 ft, OAT 30 C",
+                                "density altitude: airport elevation 5000 ft, temperature 30 °C",
+                                "Calibrated airspeed 120 kt, runway elevation 3000 ft: true airspeed?"}) {
+        SCOPED_TRACE(refused);
+        const ov::JsonValue answer = ask(refused);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(answer, {"needs"}), R"(["hp"])");
+    }
+    const InputsCase cases[] = {
+        {"takeoff roll for a 2,500 lb plane, 170 ft² wing, 5000 ft field elevation, 600 lbf thrust, mu 0.04, CL 0.5, "
+         "CD 0.05, VLO 65 kt",
+         "aero_takeoff_ground_roll",
+         R"({"W":"2500 lbf","S":"170 ft²","h":"5000 ft","T":"600 lbf","mu":0.04,"CL":0.5,"CD":0.05,"VLO":"65 kt"})"},
+    };
+    expect_inputs_read(cases);
 }
 
 // A value whose label says a condition by a phrase that implies another input's value ("sea-level
