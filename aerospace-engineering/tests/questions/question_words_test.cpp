@@ -729,7 +729,10 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
           "rate of climb of a jet: W 100 kN, S 30 m2, h 0, T 30 kN, CD0 0.02, AR 7, e 0.8",
           "steepest climb angle of a prop plane 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, e 0.78",
           "CL for maximum endurance, CD0 0.02, AR 8, e 0.8",
-          "Cp0 -0.5, Prandtl-Glauert: what is the drag-divergence Mach number?"}) {
+          "Cp0 -0.5, Prandtl-Glauert: what is the drag-divergence Mach number?",
+          // The coast to apogee starts at burnout: its time is no time from lift-off.
+          "sounding rocket, Isp 250 s, initial mass 100 kg, burnout mass 60 kg, burn 10 s. coast time to apogee?",
+          "vertical rocket Isp 220 s, m0 50 kg, mf 20 kg, burn time 10 s: what is the coast time?"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
