@@ -1980,6 +1980,14 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
         // "burnt out" after a value tells the burnout mass.
         {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
          R"j({"V":"230 m/s","c":"1.7e-5 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"450.0 kN"})j"},
+        // A fuel load, or the fuel on board, is spent too: no final weight.
+        {"jet range: V 230 m/s, TSFC 0.6 1/h, L/D 16, takeoff weight 600 kN, fuel load 150 kN",
+         "aero_breguet_range_jet",
+         R"j({"V":"230 m/s","c":"1.69952702163e-05 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"450.0 kN"})j"},
+        {"jet range: V 230 m/s, TSFC 0.6 1/h, L/D 16, gross weight 600 kN, fuel load 150 kN", "aero_breguet_range_jet",
+         R"j({"V":"230 m/s","c":"1.69952702163e-05 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"450.0 kN"})j"},
+        {"jet endurance with L/D 16, TSFC 0.6 1/h, W0 600 kN and 150 kN fuel on board", "aero_breguet_endurance_jet",
+         R"j({"c":"1.69952702163e-05 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"450.0 kN"})j"},
         {"Breguet: W0 = 80,000 kg, Wf = 20,000 kg fuel, L/D 17, c 0.55 1/h, 240 m/s. range?", "aero_breguet_range_jet",
          R"j({"V":"240 m/s","c":"1.55789976983e-05 kg/(N*s)","LD":17.0,"W0":"784532.0 N","W1":"588399.0 N"})j"},
         {"endurance: W1 = 12 t fuel, W0 70 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet",
