@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -112,13 +113,8 @@ std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& n
     for (size_t k = 0; k < lists.size(); ++k) {
         if (!item_value(state, number, *lists[k])) continue;
         const float own = score(*lists[k]);
-        if (own > best_score) {
-            rival = best_score;
-            best_score = own;
-            best = k;
-        } else {
-            rival = std::max(rival, own);
-        }
+        rival = std::max(rival, std::min(own, best_score));  // the second best so far
+        if (own > best_score) std::tie(best_score, best) = std::tuple{own, k};
     }
     for (const InputSpec* input : others)
         if (input_takes(state, number, *input)) rival = std::max(rival, score(*input));
