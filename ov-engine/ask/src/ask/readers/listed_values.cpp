@@ -188,14 +188,6 @@ std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<co
     return ItemEnds{*start, *end};
 }
 
-// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
-// starting and final end, in the order told, when both lists take them.
-bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
-                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends) {
-    return item_value(state, first, *lists[ends.start]) && item_value(state, second, *lists[ends.end]) &&
-           told_as_change(state, first, second);
-}
-
 // The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s", "7 s then 8 s"), or
 // of as many as the question's count of items; empty when there is none.
 std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
@@ -318,9 +310,11 @@ void place_items(ReaderState& state) {
     const bool unnamed = std::ranges::any_of(named, [](const auto& k) { return !k.has_value(); });
     const std::optional<ItemEnds> ends = unnamed ? item_ends(state, lists) : std::nullopt;
     for (size_t v = 0; v < numbers.size(); ++v) {
+        // "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
+        // starting and final end, in the order told, when both lists take them.
         if (ends && v + 1 < numbers.size() && named[v].value_or(ends->start) == ends->start &&
-            named[v + 1].value_or(ends->end) == ends->end &&
-            item_change(state, numbers[v], numbers[v + 1], lists, *ends)) {
+            named[v + 1].value_or(ends->end) == ends->end && item_value(state, numbers[v], *lists[ends->start]) &&
+            item_value(state, numbers[v + 1], *lists[ends->end]) && told_as_change(state, numbers[v], numbers[v + 1])) {
             items[ends->start].push_back(&numbers[v]);
             items[ends->end].push_back(&numbers[++v]);
         } else if (named[v]) {
