@@ -525,11 +525,10 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
 bool asked_head_ends_at(const ReaderState& state, size_t p) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
     if (head.empty() || head.size() > p) return false;
-    for (size_t k = 0; k < head.size(); ++k) {
-        const Token& token = state.tokens[p - head.size() + k];
-        if (token.kind != TokenKind::Word || lower_case(plain_word(token)) != head[k]) return false;
-    }
-    return true;
+    return std::ranges::equal(state.tokens.subspan(p - head.size(), head.size()), head,
+                              [](const Token& token, const std::string& word) {
+                                  return token.kind == TokenKind::Word && lower_case(plain_word(token)) == word;
+                              });
 }
 
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
