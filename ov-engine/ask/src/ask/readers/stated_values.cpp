@@ -391,14 +391,11 @@ const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word
     const std::string name = normalize_word(word.lower);
     const auto exact = [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); };
     if (const InputSpec* written = first_of(procedure.inputs, exact)) return written;
-    const InputSpec* found = nullptr;
-    for (const InputSpec& input : procedure.inputs) {
-        if (!lowered_starts_with(input.symbol, word.lower) && !lowered_starts_with(input.symbol, name)) continue;
-        const std::string symbol = lower_case(input.symbol);
-        if (found != nullptr || !(subscripted(symbol, word.lower) || subscripted(symbol, name))) return nullptr;
-        found = &input;
-    }
-    return found;
+    const InputSpec* found = sole(procedure.inputs, [&](const InputSpec& input) {
+        return lowered_starts_with(input.symbol, word.lower) || lowered_starts_with(input.symbol, name);
+    });
+    const std::string symbol = found != nullptr ? lower_case(found->symbol) : std::string();
+    return found != nullptr && (subscripted(symbol, word.lower) || subscripted(symbol, name)) ? found : nullptr;
 }
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
@@ -566,8 +563,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
             if (const std::optional<UnitRun>& unit = state.unit_after(p)) p += unit->count;
             continue;
         }
-        if ((p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") ||
-            ruled_out_by_not(tokens, p) || names_by_maker(state, p))
+        if ((p > 0 && is_symbol(tokens[p - 1], "^")) || ruled_out_by_not(tokens, p) || names_by_maker(state, p))
             continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
