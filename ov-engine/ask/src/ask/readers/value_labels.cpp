@@ -131,8 +131,7 @@ void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
 bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
-    return k > 0 && std::ranges::any_of(vocabulary.number_codes,
-                                        [&](const NumberCode& code) { return code.word == tokens[k - 1].lower; });
+    return k > 0 && listed(vocabulary.number_codes | std::views::transform(&NumberCode::word), tokens[k - 1].lower);
 }
 
 // Whether a word the model names kinds by, as written, stands among the few words before `noun`:
@@ -333,12 +332,10 @@ bool measured_otherwise(const ReaderState& state, const StatedNumber& number, co
     const std::string& before = state.tokens[number.position - 1].lower;
     if (before != "towards" && before != "toward" && before != "to") return false;
     // The last word of the input's meaning before its explanation in brackets ("where it blows from (true)").
-    const Token* last = nullptr;
-    for (const Token& token : state.words.of(input).meaning) {
-        if (token.text == "(") break;
-        if (token.kind == TokenKind::Word) last = &token;
-    }
-    return last != nullptr && last->lower == "from";
+    const std::vector<Token>& meaning = state.words.of(input).meaning;
+    const auto explained = std::ranges::subrange(meaning.begin(), std::ranges::find(meaning, "(", &Token::text));
+    const auto last = std::ranges::find(explained | std::views::reverse, TokenKind::Word, &Token::kind);
+    return last.base() != explained.begin() && last->lower == "from";
 }
 
 ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
