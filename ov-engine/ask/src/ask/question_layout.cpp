@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -167,8 +168,7 @@ bool labels_no_quantity(const ReaderModel& reader, std::string_view lower) {
 
 // Whether the model writes a unit with the word ("kzorp" for a zorp speed in knots).
 bool writes_qualified_unit(const ReaderModel& reader, const Token& word) {
-    const std::vector<QualifiedUnit>& units = reader.vocabulary.qualified_units;
-    return std::ranges::any_of(units, [&](const QualifiedUnit& unit) { return unit.written == word.lower; });
+    return listed(reader.vocabulary.qualified_units | std::views::transform(&QualifiedUnit::written), word.lower);
 }
 
 // Whether the word labels a number again later in the question, as a list of parts does.
@@ -229,9 +229,8 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
         return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":.-") && names_nothing) ? 2 : 0;
     }
     // "NACA 2412:" writes values in a code of the model, not a heading's number.
-    const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
     if (!names_nothing || labels_again(tokens, word.lower) ||
-        std::ranges::any_of(reader.vocabulary.number_codes, writes_code))
+        listed(reader.vocabulary.number_codes | std::views::transform(&NumberCode::word), word.lower))
         return 0;
     size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
     // A number with a unit is a value, whatever its word: "Zorp 5 N downwards" ("Item 3.4 A load" writes an article).
@@ -289,8 +288,7 @@ std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& 
     // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
     if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")
         tokens.erase(tokens.begin(), tokens.begin() + 3);
-    // A ">" standing apart ends a sentence, as a reply's quote mark or an arrow does ("Re: zib > > 3 kg > zorp?"), and
-    // a
+    // A ">" standing apart ends a sentence, as a reply's quote mark or arrow does ("Re: zib > > 3 kg > zorp?"), and a
     // "|" parts a pasted form's items ("m: 3 kg | v: 4 m/s"); a year naming an edition goes, as does an asking colon.
     for (size_t k = tokens.size(); k-- > 0;) {
         const bool quote = is_symbol(tokens[k], ">") && tokens[k].space_before;
