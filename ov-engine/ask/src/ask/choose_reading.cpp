@@ -120,8 +120,7 @@ void make_ambiguous(JsonValue& result, std::string message) {
 // once the question says which of the results it asks for.
 bool lacks_only_a_qualifier(const Reading& reading) {
     return reading.needs.empty() && reading.unread == 0 && !reading.doubts.empty() &&
-           std::ranges::all_of(reading.doubts,
-                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnsaidModifier; });
+           std::ranges::count(reading.doubts, DoubtKind::UnsaidModifier, &Doubt::kind) == std::ssize(reading.doubts);
 }
 
 // Two capabilities each held back only by a qualifier the question leaves out ("pressure ratio"
@@ -212,9 +211,8 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
     // back by other doubts or unread values does.
     if (top.capability != best->capability && top.needs.empty() && !top.doubted(DoubtKind::AskedIsInput) &&
         !doubts_what_is_asked(top) && !top.doubted(DoubtKind::ValueDescribesResult) &&
-        top.score >= DOMINANCE * best->score && !same_answer(model, top, *best)) {
+        top.score >= DOMINANCE * best->score && !same_answer(model, top, *best))
         return ambiguous_pair(model, top, *best);
-    }
     return build_ask_result(model, *best, READER_READING, JsonValue::array());
 }
 
