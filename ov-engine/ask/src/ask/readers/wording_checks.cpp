@@ -117,8 +117,7 @@ bool WordingChecks::asks_for_capability() const {
 // then others of it in order ("Vp" of V_peak), and that no input is written as, names
 // that result. Other such keywords ("Vx", "QRS") name other quantities.
 bool WordingChecks::keyword_symbol(const std::string& word) const {
-    const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
-    if (std::ranges::any_of(words_.inputs, names_input)) return false;
+    if (std::ranges::find(words_.inputs, word, &QuantityWords::whole_symbol) != words_.inputs.end()) return false;
     std::string primary = lower_case(procedure_.primary);
     std::erase(primary, '_');
     if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
