@@ -16,12 +16,8 @@
 namespace ov {
 namespace {
 
-// The inputs whose kind has the dimension of the rule's unit and whose meaning says the rule's
-// word, all of them and those still free.
-struct Matching {
-    std::vector<const InputSpec*> all;
-    std::vector<const InputSpec*> free;
-};
+// The inputs whose kind has the dimension of the rule's unit and whose meaning says the rule's word.
+using Matching = std::vector<const InputSpec*>;
 
 Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     Matching matching;
@@ -33,8 +29,7 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
         if (words.dimension.value_or(Dimension{}) != *rule.dimension ||
             words.lower_meaning.find(rule.meaning) == std::string::npos)
             continue;
-        matching.all.push_back(&input);
-        if (!state.is_placed(input)) matching.free.push_back(&input);
+        matching.push_back(&input);
     }
     return matching;
 }
@@ -44,7 +39,7 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words, own;
     for (const InputSpec& input : state.procedure.inputs) {
-        const bool matched = listed(matching.all, &input);
+        const bool matched = listed(matching, &input);
         for (const std::string& word : state.words.of(input).meaning_words) (matched ? own : words).insert(word);
     }
     std::erase_if(words, [&](const std::string& word) { return own.contains(word); });
@@ -96,7 +91,7 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
 const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<WordPiece>& pieces,
                               size_t place, size_t length) {
     const auto ended_by = [&](const std::string& end) {
-        return sole(matching.all, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
+        return sole(matching, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
     };
     const InputSpec* named = place == 0 ? nullptr : ended_by(pieces[place - 1].text);
     const bool opens_change = place + length < pieces.size() && pieces[place + length].text == "to";
@@ -125,9 +120,8 @@ bool says_default(const ImpliedInput& rule) { return rule.value.empty() && rule.
 // read, and the reading notes how. A rule without a value says the input's default.
 void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<WordPiece>& pieces,
            size_t place) {
-    const InputSpec* input = matching.all.size() == 1
-                                 ? matching.all.front()
-                                 : input_at_end(state, matching, pieces, place, rule.phrase.size());
+    const InputSpec* input =
+        matching.size() == 1 ? matching.front() : input_at_end(state, matching, pieces, place, rule.phrase.size());
     if (input == nullptr) return;
     // A number placed there by its kind alone gives way to the phrase and is left unread.
     const size_t end = pieces[place + rule.phrase.size() - 1].token;
@@ -156,10 +150,10 @@ void apply_rules(ReaderState& state, bool defaults) {
     for (size_t r = 0; r < rules.size(); ++r) {
         if (says_default(rules[r]) != defaults || !said[r]) continue;
         const Matching matching = inputs_like(state, rules[r]);
-        if (matching.all.empty()) continue;
+        if (matching.empty()) continue;
         // Of the rules of one phrase, the first that finds an input of its sort holds.
         const auto decided = [&](const ImpliedInput& earlier) {
-            return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
+            return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).empty();
         };
         if (std::any_of(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), decided)) continue;
         if (!pieces) pieces = word_pieces_by_token(state.tokens);
