@@ -194,13 +194,11 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     for (const std::string& word : words) {
         const auto found = state.reader.word_dimensions.find(word);
         if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
-        if (!number.unit && found->second.size() > 1 && unit_may_follow(state, number)) {
-            labelled_otherwise = true;
-            continue;
-        }
-        if (listed(found->second, dimension)) return word;
+        const bool of_several = !number.unit && found->second.size() > 1 && unit_may_follow(state, number);
+        if (!of_several && listed(found->second, dimension)) return word;
         const auto of_input = [&](const QuantityWords& input) { return listed(found->second, input.dimension); };
-        labelled_otherwise = labelled_otherwise || !asked_named || std::ranges::any_of(state.words.inputs, of_input) ||
+        labelled_otherwise = labelled_otherwise || of_several || !asked_named ||
+                             std::ranges::any_of(state.words.inputs, of_input) ||
                              state.words.of(*state.asked_output()).words.contains(word);
     }
     // "weighing 80 kn": a label of a dimension the capability takes says the value is misread, not unneeded. A
