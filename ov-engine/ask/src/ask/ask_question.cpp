@@ -309,8 +309,7 @@ void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& in
 
 void sort_readings(std::vector<Reading>& readings) {
     std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
-        if (a.score != b.score) return a.score > b.score;
-        return a.capability < b.capability;
+        return a.score != b.score ? a.score > b.score : a.capability < b.capability;
     });
 }
 
