@@ -60,8 +60,7 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
 
 // Two complete readings that give the asked quantity the same value answer alike.
 bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
-    const std::optional<AskedValue> first = asked_value(model, a);
-    const std::optional<AskedValue> second = asked_value(model, b);
+    const std::optional<AskedValue> first = asked_value(model, a), second = asked_value(model, b);
     return first && second && first->dimension == second->dimension && numbers_close(first->si, second->si, SAME_VALUE);
 }
 
