@@ -95,13 +95,10 @@ std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
     if (first == "half") return Spoken{0.5, i + (is_article(word_at(tokens, i + 1)) ? 2 : 1), true, true};
     const size_t hyphen = first.find('-');
-    std::string_view count = first, part = word_at(tokens, i + 1);
-    size_t next = i + 2;
-    if (hyphen != std::string_view::npos) {
-        count = first.substr(0, hyphen);
-        part = first.substr(hyphen + 1);
-        next = i + 1;
-    }
+    const bool joined = hyphen != std::string_view::npos;
+    const std::string_view count = first.substr(0, hyphen);
+    const std::string_view part = joined ? first.substr(hyphen + 1) : word_at(tokens, i + 1);
+    const size_t next = i + (joined ? 1 : 2);
     const std::optional<int> parts = value_of(PARTS, part);
     if (!parts) return std::nullopt;
     if (is_article(count)) return Spoken{1.0 / *parts, next, true, word_at(tokens, next) != "of"};
@@ -136,25 +133,14 @@ std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
         rest && rest->value >= 20 && rest->value < 100)
         return Spoken{small->first * 100 + rest->value, rest->next, true};
     const std::optional<int> ones = ones_value(word_at(tokens, spoken.next));
-    if (tens_value(first) && ones && *ones < 10) {
-        spoken.value += *ones;
-        ++spoken.next;
-        spoken.compound = true;
-    }
+    if (tens_value(first) && ones && *ones < 10) spoken = Spoken{spoken.value + *ones, spoken.next + 1, true};
     if (word_at(tokens, spoken.next) == "hundred") {
-        spoken.value *= 100;
-        ++spoken.next;
-        spoken.compound = true;
-        if (const std::optional<Spoken> rest = added_hundreds(tokens, spoken.next); rest && rest->value < 100) {
-            spoken.value += rest->value;
-            spoken.next = rest->next;
-        }
+        spoken = Spoken{spoken.value * 100, spoken.next + 1, true};
+        if (const std::optional<Spoken> rest = added_hundreds(tokens, spoken.next); rest && rest->value < 100)
+            spoken = Spoken{spoken.value + rest->value, rest->next, true};
     }
-    if (const std::optional<Spoken> fraction = added_fraction(tokens, spoken.next)) {
-        spoken.value += fraction->value;
-        spoken.next = fraction->next;
-        spoken.compound = true;
-    }
+    if (const std::optional<Spoken> fraction = added_fraction(tokens, spoken.next))
+        spoken = Spoken{spoken.value + fraction->value, fraction->next, true};
     return spoken;
 }
 
@@ -167,14 +153,9 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
     double last_scale = 0.0;
     while (part) {
         const std::optional<double> scale = value_of(SCALES, word_at(tokens, part->next));
-        if (!scale || *scale == 100.0 || (last_scale > 0.0 && *scale >= last_scale)) {
-            spoken.value += part->value;
-            spoken.next = part->next;
-            break;
-        }
-        spoken.value += part->value * *scale;
-        spoken.next = part->next + 1;
-        spoken.compound = true;
+        if (!scale || *scale == 100.0 || (last_scale > 0.0 && *scale >= last_scale))
+            return Spoken{spoken.value + part->value, part->next, spoken.compound};
+        spoken = Spoken{spoken.value + part->value * *scale, part->next + 1, true};
         last_scale = *scale;
         part = added_hundreds(tokens, spoken.next);
     }
@@ -318,8 +299,7 @@ std::optional<Spoken> typed_number_with_words(std::span<const Token> tokens, siz
 std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
     const std::string_view sign = word_at(tokens, i);
     if ((sign != "minus" && sign != "negative" && sign != "plus") || i + 1 >= tokens.size()) return std::nullopt;
-    for (size_t k = i >= 2 ? i - 2 : 0; k < i; ++k)
-        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
+    if (std::any_of(tokens.begin() + (i >= 2 ? i - 2 : 0), tokens.begin() + i, is_number)) return std::nullopt;
     std::optional<Spoken> spoken;
     if (tokens[i + 1].kind == TokenKind::Number && tokens[i + 1].value >= 0.0)
         spoken = typed_number_with_words(tokens, i + 1).value_or(Spoken{tokens[i + 1].value, i + 2, true});
