@@ -447,9 +447,7 @@ std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vecto
         std::optional<Rewrite> unit = thousand_unit(all, i);
         if (!unit && opens_range_in_thousands(all, i)) unit = Rewrite{{}, i + 2};
         if (!unit) return std::nullopt;
-        Token number = all[i];
-        number.value *= THOUSAND;
-        number.text = number.lower = number_text(number.value);
+        const Token number = number_token(all[i], all[i].value * THOUSAND);
         const std::string written = written_text(all.subspan(i, unit->next - i));
         const std::string unit_text = written_text(unit->tokens);
         notes.push_back("'" + written + "' read as " + number.text + (unit_text.empty() ? "" : " " + unit_text));
