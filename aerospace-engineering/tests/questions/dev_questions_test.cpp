@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "dev_hangar_questions.txt", "dev_study_questions.txt", "dev_spoken_questions.txt",
                     "dev_hobby_questions.txt", "dev_words_questions.txt", "dev_lesson_questions.txt",
                     "dev_inbox_questions.txt", "dev_shop_questions.txt", "dev_names_questions.txt",
-                    "dev_jotted_questions.txt", "dev_letters_questions.txt"));
+                    "dev_jotted_questions.txt", "dev_letters_questions.txt", "dev_sheets_questions.txt"));
 
 // Questions written to tempt another answer (a qualifier the model has not, a condition it assumes
 // away). Their figures are printed, and the wrong ones may only become fewer.
