@@ -64,10 +64,13 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"4.1 (a) Find the zorp of 3 kg", "Find the zorp of 3 kg"},
         {"P3.2 Find the zorp of 3 kg", "Find the zorp of 3 kg"},  // "p" is a symbol, "P" none
         {"Item 3.4 A load of 3 kg", "A load of 3 kg"},
-        // A sentence saying "only" of one lettered part asks that part alone.
+        // A sentence after the lettered parts choosing one of them asks that part alone.
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
         {"m = 3 kg. (a) Find the zorp. (b) Find the glim. Answer (a) only.", "m = 3 kg. Find the zorp."},
+        {"m = 3 kg. (a) Find the zorp. (b) Find the glim. Answer (b).", "m = 3 kg. Find the glim."},
+        {"m = 3 kg. (a) Find the zorp. (b) Find the glim. (c) Find the blip. Do (b).", "m = 3 kg. Find the glim."},
+        {"m = 3 kg. (a) Find the zorp. (b) Find the glim. Do part (a).", "m = 3 kg. Find the zorp."},
         // A ">" standing apart ends a sentence, as a reply's quote mark ends the line it quotes and an arrow the
         // givens.
         {"Re: Re: blorp rig > > m = 3 kg > zorp?", "Re: Re: blorp rig. m = 3 kg. zorp?"},
@@ -115,6 +118,7 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "Blorp 160, mass 3 kg",
         "(a) Find the zorp of 3 kg. (b) Find the glim. Only (b) is needed.",
         "Find (a) the zorp and (b) the glim of 3 kg.",
+        "m = 3 kg. (a) Find the zorp. (b) Find the glim. Skip (a).",
         "Re: m = 3 kg, v = 4 m/s",
         "m 3 kg, v 4 m/s -> zorp",
         // A number before its unit or a quantity's name, one after a label or written onto a symbol, one in lower-case

@@ -106,9 +106,10 @@ std::vector<Token> without_list_markers(std::vector<Token> tokens) {
     return tokens;
 }
 
-// "Determine (a) the zorp, (b) the zib and (c) the glim. Only part (b) is required here.": a sentence
-// saying "only" of one of the lettered parts asks that part alone. The other parts go from there to
-// the end with the comma or "and" before each, unless a value goes with them that the part may need.
+// "Determine (a) the zorp, (b) the zib and (c) the glim. Only part (b) is required here.", "... Answer
+// (b).", "... Do part (a).": a sentence after the parts choosing one of them asks that part alone. The
+// other parts go from there to the end with the comma or "and" before each, unless a value goes with
+// them that the part may need.
 std::vector<Token> named_part_alone(std::vector<Token> tokens) {
     std::vector<size_t> parts;  // where the markers of (a), (b) ... stand
     size_t named = 0, start = 0;
@@ -122,8 +123,9 @@ std::vector<Token> named_part_alone(std::vector<Token> tokens) {
         }
     }
     while (start > 0 && !mark_at(tokens, start - 1, ".")) --start;  // the naming sentence's
-    const auto only = [](const Token& token) { return token.lower == "only"; };
-    if (parts.size() < 2 || start <= parts.back() || std::none_of(tokens.begin() + start, tokens.end(), only))
+    constexpr std::string_view choosing[] = {"only", "just", "answer", "do", "solve", "required", "need", "want"};
+    const auto chooses = [&](const Token& token) { return listed(choosing, token.lower); };
+    if (parts.size() < 2 || start <= parts.back() || std::none_of(tokens.begin() + start, tokens.end(), chooses))
         return tokens;
     std::vector<bool> drop(tokens.size(), false);
     std::fill(drop.begin() + start, drop.end(), true);
