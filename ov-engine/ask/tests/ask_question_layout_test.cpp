@@ -62,6 +62,9 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"12.7) A load of 3 kg moves at 4 m/s.", "A load of 3 kg moves at 4 m/s."},
         {"6.12: Object of 3 kg, find the zorp", "Object of 3 kg, find the zorp"},
         {"4.1 (a) Find the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"4. A load of 3 kg", "A load of 3 kg"},
+        {"7) Find the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"4. (a) Find the zorp of 3 kg. (b) Find the glim. Answer (a).", "Find the zorp of 3 kg."},
         {"P3.2 Find the zorp of 3 kg", "Find the zorp of 3 kg"},  // "p" is a symbol, "P" none
         {"Item 3.4 A load of 3 kg", "A load of 3 kg"},
         // A sentence after the lettered parts choosing one of them asks that part alone.

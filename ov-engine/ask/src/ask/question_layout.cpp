@@ -29,6 +29,11 @@ bool mark_at(std::span<const Token> tokens, size_t k, std::string_view marks) {
     return k < tokens.size() && is_mark_of(tokens[k], marks);
 }
 
+// Whether a lettered part's marker stands at `k`: "(a)", "(b)".
+bool letters_a_part(std::span<const Token> tokens, size_t k) {
+    return mark_at(tokens, k, "(") && mark_at(tokens, k + 2, ")") && tokens[k + 1].lower.size() == 1;
+}
+
 bool plain_number_at(std::span<const Token> tokens, size_t k) {
     return k < tokens.size() && tokens[k].kind == TokenKind::Number && std::isdigit(tokens[k].text.front()) != 0;
 }
@@ -114,7 +119,7 @@ std::vector<Token> named_part_alone(std::vector<Token> tokens) {
     std::vector<size_t> parts;  // where the markers of (a), (b) ... stand
     size_t named = 0, start = 0;
     for (size_t k = 0; k + 2 < tokens.size() && start == 0; ++k) {
-        if (!is_symbol(tokens[k], "(") || !is_symbol(tokens[k + 2], ")") || tokens[k + 1].lower.size() != 1) continue;
+        if (!letters_a_part(tokens, k)) continue;
         const auto index = static_cast<size_t>(tokens[k + 1].lower[0] - 'a');
         if (index == parts.size()) parts.push_back(k);
         if (index < parts.size() && parts[index] != k) {
@@ -204,19 +209,22 @@ std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const
     return opens_sentence_after_number(tokens, k, reader) ? std::optional(k) : std::nullopt;
 }
 
-// Whether the number at `k` is written as a section's is: digits, a point and digits, no leading zero ("12.7").
+// Whether the number at `k` is written as a section's is: digits, a point and digits, no leading zero ("12.7"), or
+// a whole number a full stop or bracket closes ("4.", "4)").
 bool numbers_a_section(std::span<const Token> tokens, size_t k) {
-    return plain_number_at(tokens, k) && tokens[k].text.front() != '0' && !all_digits(tokens[k].text) &&
+    return plain_number_at(tokens, k) && tokens[k].text.front() != '0' &&
+           (!all_digits(tokens[k].text) || (mark_at(tokens, k + 1, ".)") && glued(tokens, k + 1))) &&
            tokens[k].text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 // How many tokens a numbered heading opening the question takes: a word and a number ("Exercise
 // 4.7:", "Ex. 2-14"), a word written with its number ("Q3)", "Q3.2 Find"), or a textbook's section number alone
-// before a sentence's first word ("3.2 Using ...", "12.7) A load ..."); 0 when it opens with none.
+// before a sentence's first word or a lettered part ("3.2 Using ...", "12.7) A load ...", "4. (a) Find ..."); 0 when it
+// opens with none.
 size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& reader) {
     if (numbers_a_section(tokens, 0)) {
         const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, 1), reader);
-        return end && opens_sentence_after_number(tokens, *end, reader) ? *end : 0;
+        return end && (opens_sentence_after_number(tokens, *end, reader) || letters_a_part(tokens, *end)) ? *end : 0;
     }
     if (tokens.size() < 3 || tokens[0].kind != TokenKind::Word) return 0;
     const Token& word = tokens[0];
@@ -288,8 +296,7 @@ std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& 
         tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading));
     tokens = named_part_alone(without_list_markers(std::move(tokens)));
     // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
-    if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")
-        tokens.erase(tokens.begin(), tokens.begin() + 3);
+    if (letters_a_part(tokens, 0) && tokens[1].lower != "a") tokens.erase(tokens.begin(), tokens.begin() + 3);
     // A ">" standing apart ends a sentence, as a reply's quote mark or arrow does ("Re: zib > > 3 kg > zorp?"), and a
     // "|" parts a pasted form's items ("m: 3 kg | v: 4 m/s"); a year naming an edition goes, as does an asking colon.
     for (size_t k = tokens.size(); k-- > 0;) {
