@@ -54,6 +54,10 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
         // A run of closing marks closes once.
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
         {"Hi!! zorp rate at 5 km?!", "zorp rate at 5 km?"},
+        // A claim to prove asks nothing: the question is what follows "then", or the sentence after it.
+        {"Show that the zorp is constant above 11 km, then find the zorp rate at 5 km.", "find the zorp rate at 5 km."},
+        {"Prove that the blip is 2 km. Hence find the zorp rate at 5 km.", "Hence find the zorp rate at 5 km."},
+        {"Show that the zorp rate at 5 km is 3.", "Show that the zorp rate at 5 km is 3."},
     });
 }
 

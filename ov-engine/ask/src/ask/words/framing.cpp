@@ -505,8 +505,23 @@ std::span<const Token> trim_lead_in(std::span<const Token> tokens) {
     return tokens.subspan(start, end - start);
 }
 
+// "Show that the zorp is constant, then find the glim at 3 km", "Prove that ... . Hence find ...": a claim to prove
+// asks nothing, and the values it states are the claim's; the question is what follows "then", or the next sentence.
+std::vector<Token> without_claim_to_prove(std::vector<Token> tokens) {
+    const auto goes_on = [](const Token& token) { return token.lower == "then" || token.lower == "hence"; };
+    for (size_t start = 0, end = 0; start < tokens.size(); start = end) {
+        end = sentence_end(tokens, start);
+        if (phrase_length(tokens, start, "show that, prove that, verify that, explain why") == 0) continue;
+        const auto claim = std::span(tokens).subspan(start, end - start);
+        const size_t after = std::min(end, start + (std::ranges::find_if(claim, goes_on) - claim.begin()) + 1);
+        if (after < tokens.size()) tokens.erase(tokens.begin() + start, tokens.begin() + after);
+        break;
+    }
+    return tokens;
+}
+
 std::vector<Token> without_framing(const std::vector<Token>& written, const SaysSomething& says_something) {
-    const std::vector<Token> tokens = with_checked_result_asked(written);
+    const std::vector<Token> tokens = with_checked_result_asked(without_claim_to_prove(written));
     Framing framing(tokens, says_something);
     if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
     framing.drop_silent_sentences();
