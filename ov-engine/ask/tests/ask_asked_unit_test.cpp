@@ -113,6 +113,9 @@ TEST_F(AskAskedUnit, CourtesyWordsNeitherVetoNorHideTheAskedUnit) {
     expect_cases(model, {
                             {"How long is the zib run at 3 m/s? Seconds please.", "SOLVED", "t"},
                             {"How long is the zib run at 3 m/s? in minutes pls", "SOLVED", "t_min"},
+                            {"How long is the zib run at 3 m/s? minutes would be great", "SOLVED", "t_min"},
+                            {"How long is the zib run at 3 m/s? in minutes is fine too", "SOLVED", "t_min"},
+                            {"How long is the zib run at 3 m/s? I'd prefer minutes", "SOLVED", "t_min"},
                             {"zib run distance pls: 3 m/s", "SOLVED", "d"},
                             {"zib run time approx? v = 3 m/s", "SOLVED", "t"},
                         });

@@ -35,7 +35,7 @@ constexpr std::string_view REQUESTS =
     "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious, can someone, "
     "could someone, can anyone, could anyone, check my answer for, tell, tell to me, wondering, i ask you, "
     "if someone can, if someone could, if anyone can, if anyone knows, anyone know, does anyone know, need to know, "
-    "want to know, i want know, to tell me, to tell";
+    "want to know, i want know, to tell me, to tell, i prefer, id prefer, i would prefer, would like";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
@@ -43,10 +43,10 @@ constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
 // Thanks, requests and slang that close a sentence: "X for me, please", "X thanks in advance", "X thx", "X ty",
-// "X - how do I get it?", "X if you can", "X tbh", "zm is fine".
+// "X - how do I get it?", "X if you can", "X tbh", "zm is fine", "zm would be great".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, ty, cheers, asap, thanks a lot, thanks in advance, "
-    "tbh, ngl, lol, lmao, haha, imo, irl, is fine, is ok, is okay, "
+    "tbh, ngl, lol, lmao, haha, imo, irl, is fine, is ok, is okay, is fine too, would be great, would be nice, "
     "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
     "how can i find it, how should i get it, how should i find it, how would i get it, if you can, if possible";
