@@ -130,6 +130,9 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             {"zib run time, zib speed 3 m/s, minutes", "SOLVED", "t_min"},
                             {"zib run time, zib speed 3 m/s - in minutes", "SOLVED", "t_min"},
                             {"zib run time, zib speed 3 m/s -- minutes?", "SOLVED", "t_min"},
+                            // So does such a clause set off within the asking sentence, before its values.
+                            {"zib run time, minutes: zib speed 3 m/s", "SOLVED", "t_min"},
+                            {"How long is the zib run, minutes, at a zib speed of 3 m/s?", "SOLVED", "t_min"},
                             // A closing question that only asks in a unit leaves the asking to the sentence before it.
                             {"zib run time at a zib speed of 3 m/s. In minutes?", "SOLVED", "t_min"},
                             {"How long is the zib run? Zib speed 3 m/s. Seconds.", "SOLVED", "t"},

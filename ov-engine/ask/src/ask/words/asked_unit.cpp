@@ -86,6 +86,9 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
     for (size_t k = start; k < end; ++k) {
+        // "zorp time, hours: ...": a clause of a unit alone set off within the asking sentence asks as a closing one.
+        if (const auto clause = is_mark_of(tokens[k], ",:") ? unit_in_closing_clause(tokens.first(k)) : std::nullopt)
+            return clause;
         // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets that state no value.
         // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
