@@ -160,6 +160,10 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
 
         // A unit alone closing the question after a comma.
         {"orbit altitude for a 100 min period, km", "aero_altitude_for_period", "h_km"},
+        // Without a question mark, a comma sets the closing unit off from the words that ask.
+        {"cas 120 m/s at 8000 ft pressure alt std day -> tas, knots please", "aero_true_airspeed_from_calibrated",
+         "TAS_kt"},
+        {"orbit period 90 min, altitude, km please", "aero_altitude_for_period", "h_km"},
         // A unit's name right after the one asked noun.
         {"EAS kts? TAS 900 kph, h=11km", "aero_flight_condition", "EAS_kt"},
         // A unit alone closing the question; where it tells no output apart, the asked words do.

@@ -94,6 +94,8 @@ size_t last_asking_token(std::span<const Token> tokens, size_t start) {
     for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
         if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
     const std::optional<UnitRun> unit = unit_in_closing_clause(tokens);
+    // "... -> tas, knots": with no question mark, a comma sets off a closing unit alone as one does.
+    if (const size_t comma = last - (unit ? unit->count : 0); mark == start && tokens[comma].text == ",") mark = comma;
     const size_t after = mark + 1 + (unit ? unit->count : 0) + (mark < last && tokens[mark + 1].lower == "in");
     const bool alone = std::all_of(tokens.begin() + std::min(after, last + 1), tokens.end(), is_closing_mark);
     return unit && alone && mark > start ? mark : last;
@@ -156,8 +158,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing or a full stop follows it.)
     const size_t last = last_asking_token(tokens, start);
-    const bool question_mark = tokens[last].text == "?";
-    const size_t stop = asking_end(tokens, start, ends_sentence(tokens[last]) ? last : tokens.size(), vocabulary);
+    const bool question_mark = is_mark_of(tokens[last], "?,");  // the comma before a closing unit asks as one does
+    const size_t stop = asking_end(tokens, start, is_mark_of(tokens[last], ".?!;,") ? last : tokens.size(), vocabulary);
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;
