@@ -370,8 +370,7 @@ std::optional<UnitRun> unit_of_next_labelled(const ReaderState& state, size_t po
 // "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
 const InputSpec* input_written_joined(const ProcedureSpec& procedure, const Token& word) {
     return first_of(procedure.inputs, [&](const InputSpec& spec) {
-        std::string joined = lower_case(spec.symbol);
-        return std::erase(joined, '_') > 0 && joined == word.lower;
+        return spec.symbol.find('_') != std::string::npos && without_marks(lower_case(spec.symbol)) == word.lower;
     });
 }
 

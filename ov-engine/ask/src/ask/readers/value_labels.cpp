@@ -59,12 +59,6 @@ size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
     return short_word || digits ? 3 : 1;
 }
 
-std::string without_marks(std::string_view text) {
-    std::string plain(text);
-    std::erase_if(plain, [](char c) { return c == '_' || c == ','; });
-    return plain;
-}
-
 void read_plain(Token& token, const std::string& plain) {
     token.text = plain;
     token.lower = lower_case(plain);

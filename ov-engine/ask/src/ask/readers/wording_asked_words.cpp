@@ -181,8 +181,7 @@ std::vector<const OutputSpec*> WordingChecks::outputs_named(size_t first, size_t
 bool WordingChecks::names_target_symbol(const std::string& word) const {
     if (target_output_ == nullptr) return false;
     if (output_of_keyword_symbol(procedure_, word) == target_output_) return true;  // "Zp" of Z
-    std::string whole = lower_case(target_output_->symbol);
-    std::erase(whole, '_');
+    const std::string whole = without_marks(lower_case(target_output_->symbol));
     if (word + "star" == whole) return true;  // "c*" for c_star
     if (character_count(word) < 2) return whole == word && (symbol_names_one(word) || written_in_its_case());
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;

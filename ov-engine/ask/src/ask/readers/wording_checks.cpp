@@ -118,8 +118,7 @@ bool WordingChecks::asks_for_capability() const {
 // that result. Other such keywords ("Vx", "QRS") name other quantities.
 bool WordingChecks::keyword_symbol(const std::string& word) const {
     if (std::ranges::find(words_.inputs, word, &QuantityWords::whole_symbol) != words_.inputs.end()) return false;
-    std::string primary = lower_case(procedure_.primary);
-    std::erase(primary, '_');
+    const std::string primary = without_marks(lower_case(procedure_.primary));
     if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
     size_t at = 0;
     for (const char c : std::string_view(word).substr(1)) {

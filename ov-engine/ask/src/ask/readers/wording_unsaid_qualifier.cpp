@@ -42,14 +42,10 @@ bool WordingChecks::target_is_main_result() const {
 
 // The asked words hold the target's whole symbol ("Zb1"), or are its one letter ("a"), which names that one output.
 bool WordingChecks::asked_by_whole_symbol() const {
-    std::string whole = lower_case(target_output_->symbol);
-    std::erase(whole, '_');
+    const std::string whole = without_marks(lower_case(target_output_->symbol));
     if (character_count(whole) < 2 && asked_phrase_.head.size() > 1) return false;
-    return std::ranges::any_of(asked_phrase_.head, [&](const std::string& word) {
-        std::string normal = normalize_word(word);
-        std::erase(normal, '_');
-        return normal == whole;
-    });
+    return std::ranges::any_of(asked_phrase_.head,
+                               [&](const std::string& word) { return without_marks(normalize_word(word)) == whole; });
 }
 
 // Whether a modifier of the asked output tells it from another output of this capability named by the same noun ("total

@@ -58,6 +58,12 @@ std::string without_apostrophes(std::string_view text) {
     return out;
 }
 
+std::string without_marks(std::string_view text) {
+    std::string plain(text);
+    std::erase_if(plain, [](char c) { return c == '_' || c == ','; });
+    return plain;
+}
+
 std::string spaced(std::string key) {
     std::ranges::replace(key, '_', ' ');
     return key;

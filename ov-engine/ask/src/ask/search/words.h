@@ -56,6 +56,8 @@ std::vector<std::string_view> hyphen_parts(std::string_view word);
 
 // The text without apostrophes: "what's" is "whats".
 std::string without_apostrophes(std::string_view text);
+// The text without the marks a symbol is written with: "C_D,0" is "CD0".
+std::string without_marks(std::string_view text);
 // A key's words apart: "wind_speed" is "wind speed".
 std::string spaced(std::string key);
 

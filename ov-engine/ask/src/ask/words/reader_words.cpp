@@ -354,8 +354,7 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
         if (token.kind == TokenKind::Word && to != std::string::npos && to > 0 && token.lower.size() > to + 4)
             words.insert(joined_ratio(token.lower.substr(0, to), token.lower.substr(to + 4)));
     }
-    std::string whole = lower_case(symbol);
-    std::erase(whole, '_');
+    const std::string whole = without_marks(lower_case(symbol));
     words.insert(whole);
     // "M 2" labels the first zeta number M1 as "W 100 kN" labels W.
     const size_t letters = whole.find_last_not_of("0123456789");
