@@ -260,11 +260,12 @@ bool context_names_output(const ReaderState& state, const std::vector<ContextWor
     });
 }
 
-// The lone-number rule: a single bare number that matches no words fills a single missing
+// The lone-number rule: a single bare number that matches no words (scores no input) fills a single missing
 // dimensionless input whose meaning names no more than a data set.
 bool lone_number_fits(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
-                      const std::vector<ContextWord>& context) {
-    if (state.dimensioned(input) || !number.pure) return false;
+                      const std::vector<ContextWord>& context, const std::vector<float>& scores) {
+    if (state.dimensioned(input) || !number.pure || std::ranges::any_of(scores, [](float s) { return s != 0.0f; }))
+        return false;
     if (input.type == "integer" && !is_whole(state.tokens[number.position].value)) return false;
     for (const std::string& word : state.words.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
@@ -273,16 +274,6 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
 
 // Per value and input: whether the value may be the input's, eligible and named as no other quantity.
 using FitTable = std::vector<std::vector<bool>>;
-
-FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& numbers,
-                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words) {
-    FitTable fits(numbers.size(), std::vector<bool>(inputs.size(), false));
-    for (size_t v = 0; v < numbers.size(); ++v)
-        for (size_t k = 0; k < inputs.size(); ++k)
-            fits[v][k] =
-                eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]);
-    return fits;
-}
 
 // Values still free that only one free required input can take by its kind: a number with a unit
 // whose dimension fits exactly one free input and no other free value that fits no other input
@@ -612,19 +603,21 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
-    const FitTable fits = fit_table(state, numbers, inputs, words);
+    FitTable fits(numbers.size(), std::vector<bool>(inputs.size(), false));
     for (size_t v = 0; v < numbers.size(); ++v)
-        for (size_t k = 0; k < inputs.size(); ++k)
+        for (size_t k = 0; k < inputs.size(); ++k) {
+            fits[v][k] =
+                eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]);
             if (fits[v][k])
                 scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf,
                                                    asked_words_left_out(state, numbers[v], *inputs[k]));
+        }
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     const size_t* required = sole(assignment.free_columns, [&](size_t k) { return inputs[k]->required; });
     if (assignment.free_rows.size() == 1 && required != nullptr) {
         const size_t v = assignment.free_rows.front(), k = *required;
-        const bool no_words = std::ranges::all_of(scores[v], [](float s) { return s == 0.0f; });
-        if (no_words && lone_number_fits(state, numbers[v], *inputs[k], contexts[v])) {
+        if (lone_number_fits(state, numbers[v], *inputs[k], contexts[v], scores[v])) {
             assignment.pairs.emplace_back(v, k);
             assignment.free_rows.clear();
         }
