@@ -183,16 +183,21 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
     if (output_of_keyword_symbol(procedure_, word) == target_output_) return true;  // "Zp" of Z
     const std::string whole = without_marks(lower_case(target_output_->symbol));
     if (word + "star" == whole) return true;  // "c*" for c_star
-    if (character_count(word) < 2) return whole == word && (symbol_names_one(word) || written_in_its_case());
+    if (character_count(word) < 2) return whole == word && letter_names_target(word);
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
     // A piece of a ratio's symbol names a quantity of the ratio, not the ratio ("T0" of T0/T0*).
     if (writes_ratio_of(words_.of(*target_output_).meaning, target_output_->symbol)) return false;
     return normal_word_set(symbol_pieces(target_output_->symbol)).contains(word);
 }
 
-// "the geopotential altitude H" beside a geometric h: the asked words name the target and write
-// its symbol in its own letter case, which no other input or output of the capability is written in.
-bool WordingChecks::written_in_its_case() const {
+// The target's one letter names it where one input or output alone of the capability is written so, in either case;
+// else, "the geopotential altitude H" beside a geometric h, where the asked words name the target and write its symbol
+// in its own letter case, which no other input or output of the capability is written in.
+bool WordingChecks::letter_names_target(const std::string& letter) const {
+    const auto written_once = [&](auto written) {
+        return std::ranges::count_if(words_.inputs, written) + std::ranges::count_if(words_.outputs, written) == 1;
+    };
+    if (written_once([&](const QuantityWords& quantity) { return lower_case(quantity.symbol) == letter; })) return true;
     const std::string& symbol = target_output_->symbol;
     const WordSet& named = words_.of(*target_output_).words;
     // A word of the capability's name says its main result ("takeoff s" beside a wing area S).
@@ -206,14 +211,7 @@ bool WordingChecks::written_in_its_case() const {
     const bool written =
         std::any_of(tokens_.begin() + std::min(from, tokens_.size()), tokens_.begin() + std::min(end, tokens_.size()),
                     [&](const Token& token) { return token.text == symbol; });
-    const auto same = [&](const QuantityWords& quantity) { return quantity.symbol == symbol; };
-    return written && std::ranges::count_if(words_.inputs, same) + std::ranges::count_if(words_.outputs, same) == 1;
-}
-
-// Whether one input or output alone of the capability is written `word`, in either case.
-bool WordingChecks::symbol_names_one(const std::string& word) const {
-    const auto written = [&](const QuantityWords& quantity) { return lower_case(quantity.symbol) == word; };
-    return std::ranges::count_if(words_.inputs, written) + std::ranges::count_if(words_.outputs, written) == 1;
+    return written && written_once([&](const QuantityWords& quantity) { return quantity.symbol == symbol; });
 }
 
 // Whether the asked words open with a keyword of the capability none of whose words names a

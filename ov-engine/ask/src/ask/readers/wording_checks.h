@@ -74,8 +74,7 @@ private:
     void asked_quantity();
     void asked_words_against_capability();
     bool names_target_symbol(const std::string& word) const;
-    bool symbol_names_one(const std::string& word) const;
-    bool written_in_its_case() const;
+    bool letter_names_target(const std::string& letter) const;
     bool asks_only_a_keyword() const;
     bool asks_whole(const std::string& word) const;
     bool asked_extremum(const std::string& word) const;
