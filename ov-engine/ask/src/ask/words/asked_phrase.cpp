@@ -272,9 +272,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
     const bool progressive = is_linking_verb(verb) && character_count(head.back()) > 4 &&
                              head.back().ends_with("ing") && tokens[from].lower != head.back();
     const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
-                                 !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
-                                     return is_stop_word(normalize_word(word));
-                                 });
+                                 !std::ranges::all_of(head.begin(), head.end() - 1, is_stop_word, normalize_word);
     if ((!progressive && !after_auxiliary) || (tokens[intent + 1].lower == "much" && is_change_verb(head.back())))
         return false;
     return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
@@ -307,8 +305,7 @@ bool counts_times(const ModelVocabulary& vocabulary, std::span<const Token> toke
     while (end < tokens.size() && tokens[end].kind == TokenKind::Word) ++end;
     std::vector<std::string> subject = phrase_words(tokens, intent + 4, end, vocabulary).head;
     // "how many times did it jump" counts the jumps: a pronoun names nothing to compare.
-    if (subject.size() < 2 || std::all_of(subject.begin(), subject.end() - 1,
-                                          [](const std::string& word) { return is_stop_word(normalize_word(word)); }))
+    if (subject.size() < 2 || std::ranges::all_of(subject.begin(), subject.end() - 1, is_stop_word, normalize_word))
         return false;
     subject.back() = "ratio";
     head = std::move(subject);
