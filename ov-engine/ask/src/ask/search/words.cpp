@@ -35,8 +35,9 @@ bool is_stop_word(std::string_view word) {
 
 bool numbers_or_dates(std::string_view word) {
     static constexpr std::string_view NUMBERING_WORDS =  // each word set off by spaces
-        " page chapter section problem question exercise ex homework hw lab lecture step version flight runway gate am"
-        " pm january february march april may june july august september october november december ";
+        " page chapter section fig figure table eq equation problem question exercise ex homework hw lab lecture step"
+        " version flight runway gate am pm january february march april may june july august september october november"
+        " december ";
     return NUMBERING_WORDS.find(std::string(" ").append(word).append(" ")) != std::string_view::npos;
 }
 
