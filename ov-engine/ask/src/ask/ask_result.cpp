@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "ask/documented/form_values.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
-#include "engine/solve/answer_json.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit.h"
 

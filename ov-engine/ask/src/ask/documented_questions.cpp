@@ -7,7 +7,6 @@
 
 #include "ask/ask_result.h"
 #include "ask/documented/form_values.h"
-#include "ask/documented/read_forms.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/typed_numbers.h"
 #include "engine/solve/find_procedure.h"

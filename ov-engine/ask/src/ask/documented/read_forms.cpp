@@ -4,8 +4,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "ask/documented/form_values.h"
 #include "ask/search/model_cache.h"

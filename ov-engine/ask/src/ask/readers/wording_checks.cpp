@@ -5,7 +5,6 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_around_head.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "ask/search/model_cache.h"
-#include "ask/search/words.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {

@@ -1,11 +1,8 @@
 #include "ask/search/words.h"
 
-#include <algorithm>
 #include <ranges>
 #include <unordered_set>
-#include <utility>
 
-#include "ask/search/token.h"
 #include "base/text/unicode_text.h"
 #include "engine/pack/pack_fields.h"
 

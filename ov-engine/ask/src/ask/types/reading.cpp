@@ -1,6 +1,5 @@
 #include "ask/types/reading.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <ranges>
-#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
-#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"

@@ -1,6 +1,5 @@
 #include "ask/words/capability_words.h"
 
-#include <algorithm>
 #include <ranges>
 
 #include "ask/search/words.h"

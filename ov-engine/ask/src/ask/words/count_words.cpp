@@ -8,7 +8,6 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/unit_run.h"
 
 namespace ov {
 namespace {

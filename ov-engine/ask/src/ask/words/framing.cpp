@@ -4,8 +4,6 @@
 #include <cctype>
 #include <iterator>
 #include <ranges>
-#include <span>
-#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "ask/search/words.h"

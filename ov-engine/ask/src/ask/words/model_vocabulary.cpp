@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
-#include <optional>
 
 #include "ask/search/token.h"
-#include "ask/search/words.h"
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"

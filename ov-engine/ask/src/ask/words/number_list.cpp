@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"

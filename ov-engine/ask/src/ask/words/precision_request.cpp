@@ -1,7 +1,6 @@
 #include "ask/words/precision_request.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "ask/search/words.h"

@@ -6,9 +6,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
-#include "ask/words/reader_words.h"
 #include "ask/words/typed_numbers.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 

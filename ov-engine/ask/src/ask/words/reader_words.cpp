@@ -1,6 +1,5 @@
 #include "ask/words/reader_words.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <ranges>

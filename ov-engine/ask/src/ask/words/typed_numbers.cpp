@@ -5,10 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <ranges>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "ask/search/words.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "ask/search/words.h"
 #include "base/text/ascii_text.h"

@@ -1,8 +1,6 @@
 #include "ask/words/written_notation.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_set>
 
 #include "base/text/ascii_text.h"
 
