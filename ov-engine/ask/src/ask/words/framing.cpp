@@ -335,17 +335,17 @@ private:
     void trim_sentence(size_t start, size_t end) {
         size_t last = end;
         while (last > start && is_closing_mark(tokens_[last - 1])) --last;
-        for (size_t cut = 1; cut > 0 && start < last;) {
-            cut = opening_framing(start, last);
-            if (start + cut >= last) break;
-            const bool request = cut > 0 && phrase_length(tokens_, start, REQUESTS) == cut;
+        while (start < last) {
+            const size_t cut = opening_framing(start, last);
+            if (cut == 0 || start + cut >= last) break;
+            if (phrase_length(tokens_, start, REQUESTS) == cut)
+                requested_from_ = std::min(requested_from_, start + cut);
             drop(start, start + cut);
             start += cut;
-            if (request) requested_from_ = std::min(requested_from_, start);
         }
-        for (size_t cut = 1; cut > 0 && start < last;) {
-            cut = closing_framing(start, last);
-            if (start + cut >= last) break;
+        while (start < last) {
+            const size_t cut = closing_framing(start, last);
+            if (cut == 0 || start + cut >= last) break;
             drop(last - cut, last);
             last -= cut;
         }
