@@ -6,25 +6,29 @@
 namespace ov {
 namespace {
 
-// A pod's blip speed and zorb speed from its mass.
+// A pod's blip speed and zorb speed from its mass, and a hull's glow from its flurb.
 constexpr const char* POD_SPEEDS_PACK = R"({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "number": {"dim": [], "unit": "1"}},
-  "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "pod_speeds_fixture", "version": "1",
+  "relations": [], "forms": [], "labels": {}, "model": "pod_speeds_fixture", "version": "1",
+  "terms": {"effects": [{"words": ["wind"], "left_out_by": ["test_pod_speeds"]}]},
   "procedures": [
     {"key": "test_pod_speeds", "name": "Blip and zorb speeds of a pod", "method": "v = m; z = 2 m", "primary": "v",
      "topic": "pods", "keywords": ["pod speed"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
      "outputs": [{"symbol": "v", "kind": "number", "meaning": "blip speed", "expr": {"s": "m"}},
                  {"symbol": "z", "kind": "number", "meaning": "zorb speed",
-                  "expr": {"*": [{"s": "m"}, {"n": 2}]}}]}]})";
+                  "expr": {"*": [{"s": "m"}, {"n": 2}]}}]},
+    {"key": "test_hull_glow", "name": "Glow of a hull", "method": "g = f", "primary": "g", "topic": "hulls",
+     "keywords": ["hull glow"], "inputs": [{"symbol": "f", "kind": "number", "meaning": "hull flurb"}],
+     "outputs": [{"symbol": "g", "kind": "number", "meaning": "hull glow", "expr": {"s": "f"}}]}]})";
 
 using testing::text_of;
 
 // A "not" that opens a phrase before the model's words sets aside what is not asked: it vetoes
 // only the reading whose asked output is what it names. A "not" after a verb negates its clause: it
-// vetoes where the clause states a value or names the model's words. One whose clause names nothing
-// of the model, or that negates the asker ("I don't know"), turns no reading: the reader answers
-// a flurbed pod as it does one not flurbed.
+// vetoes a reading where the clause states a value or says a word that reading reads (of its capability, a hyphenated
+// word in every piece). One whose clause says nothing a reading reads, or that negates the asker ("I don't know"),
+// turns no reading: the reader answers a flurbed pod as it does one not flurbed, whatever a hull does.
 TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
     const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
     const struct {
@@ -41,6 +45,12 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"The scale is not calibrated. What is the blip speed of a 3 kg pod?", "SOLVED", "v"},
         {"I don't understand pods well: what is the blip speed of a 3 kg pod?", "SOLVED", "v"},
         {"What is the blip speed of a 3 kg pod? The mass is not right.", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod? The zorb speed is not small.", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod? The wind is not calm.", "NEEDS_INPUT", ""},  // an effect it leaves out
+        {"What is the blip speed of a 3 kg pod? My friend says the hull does not glow.", "SOLVED", "v"},
+        {"I hope it won't be blip-happy. What is the blip speed of a 3 kg pod?", "SOLVED", "v"},
+        {"What is the glow of a hull of flurb 3? The pod is not zorbing.", "SOLVED", "g"},
+        {"What is the glow of a hull of flurb 3? The hull is not zorbing.", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod, instead of the zorb speed?", "SOLVED", "v"},
         // What tells the set-aside phrase apart must all fit the asked output: a zorb speed is no blip.
         {"What is the blip of a 3 kg pod, not the zorb speed?", "SOLVED", "v"},

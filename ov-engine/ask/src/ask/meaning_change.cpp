@@ -1,6 +1,7 @@
 #include "ask/judge_readings.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -42,18 +43,7 @@ bool bounds_clause(const Token& token) {
     return token.kind == TokenKind::Symbol ? listed(CLAUSE_MARKS, token.text) : listed(CLAUSE_WORDS, token.lower);
 }
 
-// Whether [from, to) states a value or names anything the model knows.
-bool states_anything(const SearchIndex& index, std::span<const Token> tokens, size_t from, size_t to) {
-    for (size_t k = from; k < to; ++k) {
-        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return true;
-        if (tokens[k].kind != TokenKind::Word) continue;
-        for (const std::string& piece : word_pieces(tokens.subspan(k, 1))) {
-            const std::string word = normalize_word(piece);
-            if (!is_generic_word(word) && !changes_meaning(word) && model_word(index, word)) return true;
-        }
-    }
-    return false;
-}
+using WordsRead = std::function<bool(const std::string&)>;  // whether a word in normal form is one a reading reads
 
 // "I don't know the ...", "I can't really read it off": the negation is of the asker, not the problem.
 bool negates_the_asker(std::span<const Token> tokens, size_t at) {
@@ -79,11 +69,16 @@ std::pair<size_t, size_t> reach_of(std::span<const Token> tokens, size_t at) {
 }
 
 // A negation of the asker, one that rules out a value (the readers leave it out), or a turning word whose reach states
-// no value and names nothing of the model ("so it stays readable", "instead of the painted one"), turns no reading.
-bool turns_nothing(const SearchIndex& index, std::span<const Token> tokens, size_t at, const std::string& word) {
+// no value nor a word the reading reads, a hyphenated one in every piece, turns no reading ("it is not zero up there",
+// "instead of the painted one", "it won't be tail-happy").
+bool turns_nothing(const WordsRead& reads, std::span<const Token> tokens, size_t at, const std::string& word) {
     if (listed(NEGATIONS, word) && (negates_the_asker(tokens, at) || ruled_out_by_not(tokens, at + 1))) return true;
     const auto [from, to] = reach_of(tokens, at);
-    return !states_anything(index, tokens, from, to);
+    const auto read = [&](const std::string& piece) { return reads(normalize_word(piece)); };
+    return std::none_of(tokens.begin() + from, tokens.begin() + to, [&](const Token& token) {
+        return token.kind == TokenKind::Number || token.kind == TokenKind::Group ||
+               (token.kind == TokenKind::Word && std::ranges::all_of(word_pieces({&token, 1}), read));
+    });
 }
 
 // Where the words of a phrase from `from` end: at a token that is no word, or at a phrase stop word.
@@ -156,10 +151,10 @@ struct MeaningChange {
 };
 
 std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
-                                            std::span<const Token> tokens) {
+                                            const WordsRead& reads, std::span<const Token> tokens) {
     for (auto& [piece, k] : word_pieces_by_token(tokens)) {
         if (changes_meaning(piece)) {
-            if (turns_nothing(index, tokens, k, piece)) continue;
+            if (turns_nothing(reads, tokens, k, piece)) continue;
             std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
             return MeaningChange{std::move(piece), {}, std::move(set_aside)};
         }
@@ -233,12 +228,21 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
         const std::string note = "'" + ruled_out + "' is ruled out: not read";
         for (Reading& reading : readings) reading.notes.push_back(note);
     }
-    if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
-        for (Reading& reading : readings)
-            if (changes_reading(model, reader, *change, reading))
-                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
     for (Reading& reading : readings) {
+        // A word its capability uses, an effect it leaves out or includes, or one it read as a value; of a reading no
+        // capability's words describe, any word of the model.
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         const WordSet& left_out = held_at(reader.vocabulary.effects_left_out, reading.capability);
+        const WordsRead reads = [&](const std::string& word) {
+            if (is_generic_word(word) || changes_meaning(word)) return false;
+            if (procedure == nullptr) return model_word(index, word);
+            return uses_word(reader.vocabulary, reader.words_of(*procedure), word) || left_out.contains(word) ||
+                   held_at(reader.vocabulary.effects_included, reading.capability).contains(word) ||
+                   std::ranges::binary_search(reading.read_as_values, word);
+        };
+        const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, reads, tokens);
+        if (change && changes_reading(model, reader, *change, reading))
+            reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
         if (std::optional<std::string> effect = included_effect_left_out(tokens, left_out))
             reading.doubts.push_back({DoubtKind::IncludesLeftOut, {std::move(*effect)}});
     }
