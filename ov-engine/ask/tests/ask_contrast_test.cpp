@@ -51,6 +51,10 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"I hope it won't be blip-happy. What is the blip speed of a 3 kg pod?", "SOLVED", "v"},
         {"What is the glow of a hull of flurb 3? The pod is not zorbing.", "SOLVED", "g"},
         {"What is the glow of a hull of flurb 3? The hull is not zorbing.", "NEEDS_INPUT", ""},
+        // A leaving-out word closing its clause leaves nothing out; one before the model's words does.
+        {"Wait no, what is the blip speed of a 3 kg pod?", "SOLVED", "v"},
+        {"What is the blip speed of a 3 kg pod, no wind?", "SOLVED", "v"},
+        {"What is the blip speed of a 3 kg pod with no zorb speed?", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod, instead of the zorb speed?", "SOLVED", "v"},
         // What tells the set-aside phrase apart must all fit the asked output: a zorb speed is no blip.
         {"What is the blip of a 3 kg pod, not the zorb speed?", "SOLVED", "v"},

@@ -143,7 +143,8 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
 }
 
 // A word that turns the question's meaning, and for a word that leaves something out, the words of what it leaves out
-// (up to the phrase's end); for a "not" that opens a phrase, the words of what it sets aside.
+// (up to the phrase's end; one closing its clause, "wait no,", leaves nothing out); for a "not" that opens a phrase,
+// the words of what it sets aside.
 struct MeaningChange {
     std::string word;
     std::vector<std::string> left_out;
@@ -158,7 +159,7 @@ std::optional<MeaningChange> meaning_change(const SearchIndex& index, const Mode
             std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
             return MeaningChange{std::move(piece), {}, std::move(set_aside)};
         }
-        if (!leaves_out(piece)) continue;
+        if (!leaves_out(piece) || k + 1 == tokens.size() || bounds_clause(tokens[k + 1])) continue;
         std::vector<std::string> left_out = word_pieces(tokens.subspan(k + 1, phrase_end(tokens, k + 1) - k - 1));
         std::erase_if(left_out, is_generic_word);
         return MeaningChange{std::move(piece), std::move(left_out)};
