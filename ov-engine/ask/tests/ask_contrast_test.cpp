@@ -62,6 +62,9 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"Blip speed of a 3 kg pod, not the zorb one?", "SOLVED", "v"},
         // Set aside after a comma as in brackets: its words ask nothing.
         {"A 3 kg pod: zorb speed, not the blip speed.", "SOLVED", "z"},
+        // What is set aside reaches to its clause's end: "of the zorb" tells it from the blip speed.
+        {"A 3 kg pod. Not the speed of the zorb: the blip speed?", "SOLVED", "v"},
+        {"A 3 kg pod. Not the speed of the zorb: the zorb speed?", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod instead of a 2 kg one?", "NEEDS_INPUT", ""},
         // A restatement says the question again: its words are the ones that ask.
         {"What is the blip speed, I mean the zorb speed, of a 3 kg pod?", "SOLVED", "z"},

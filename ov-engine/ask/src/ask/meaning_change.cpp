@@ -111,7 +111,7 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     const bool contrast = contrasts(tokens, at);
     if (!contrast && (tokens[at].lower != "not" || !opens_phrase(tokens, at))) return std::nullopt;
     SetAside set_aside;
-    const size_t first = contrast ? at + 2 : at + 1, end = phrase_end(tokens, first);
+    const size_t first = contrast ? at + 2 : at + 1, end = reach_of(tokens, at).second;
     for (const std::string& piece : word_pieces(tokens.subspan(first, end - first))) {
         std::string word = normalize_word(piece);
         if (is_generic_word(word)) continue;
@@ -128,11 +128,13 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
 
 // Whether a reading's asked output may be what a phrase set aside names: its words (for the primary output, the
 // capability's name too, where no other quantity's words hold it) hold every word that tells the phrase apart
-// ("initial mass" is no propellant mass), or nothing tells it apart. A reading with no asked output may be anything.
+// ("initial mass" is no propellant mass), or nothing tells it apart. A reading with no asked output may be anything,
+// and one that read a word of the phrase as a value ("not at sea level") reads what is set aside.
 bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, const SetAside& set_aside,
                             const Reading& reading) {
     const AskedOutputWords asked = asked_output_words(model, reader, reading);
-    if (asked.output == nullptr || set_aside.telling.empty()) return true;
+    const auto read = [&](const std::string& word) { return std::ranges::binary_search(reading.read_as_values, word); };
+    if (asked.output == nullptr || set_aside.telling.empty() || std::ranges::any_of(set_aside.words, read)) return true;
     const bool primary = asked.output->symbol == find_procedure(model.procedures, reading.capability)->primary;
     return std::ranges::all_of(set_aside.telling, [&](const std::string& word) {
         return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
@@ -224,10 +226,8 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
                            std::span<const Token> tokens, std::vector<Reading>& readings) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (!ruled_out_by_not(tokens, k)) continue;
-        const size_t end = reach_of(tokens, k - 1).second;
-        const std::string ruled_out = written_text(tokens.subspan(k - 1, end - k + 1));
-        const std::string note = "'" + ruled_out + "' is ruled out: not read";
-        for (Reading& reading : readings) reading.notes.push_back(note);
+        const std::string ruled_out = written_text(tokens.subspan(k - 1, reach_of(tokens, k - 1).second - k + 1));
+        for (Reading& reading : readings) reading.notes.push_back("'" + ruled_out + "' is ruled out: not read");
     }
     for (Reading& reading : readings) {
         // A word its capability uses, an effect it leaves out or includes, or one it read as a value; of a reading no
