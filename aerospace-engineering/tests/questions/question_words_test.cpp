@@ -2206,7 +2206,8 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
 
 // A word of one sense of a turn ("compression", "concave") vetoes a capability known only by the
 // opposite sense ("expansion fan"), whichever capability is left to answer; so does a climbing
-// path for a capability known only as level.
+// path for a capability known only as level, and a propeller aircraft for a jet's result (only the asked output's kind
+// where outputs say one: the jet's best-range speed, no other of the speeds it is given with).
 TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
     const ReadCase cases[] = {
         {"p2/p1 for M1 = 2 with the flow turned 10 degrees into itself (compression corner)",
@@ -2215,11 +2216,26 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
          {}},
         {"p2/p1 for M1 = 2.5 with the flow turned 8 degrees at a concave corner", "aero_oblique_shock", "p2_p1", {}},
         {"p2/p1 for M1 = 2.5 with the flow turned 8 degrees at a convex corner", "aero_expansion_fan", "p2_p1", {}},
+        {"minimum drag speed of a propeller aircraft: W = 10000 N, S = 20 m^2, h = 0 m, CD0 = 0.02, AR = 10, e = 0.8",
+         "aero_min_drag_power_speeds",
+         "V_md",
+         {}},
+        {"max L/D of a propeller aircraft: CD0 = 0.02, AR = 10, e = 0.8", "aero_drag_polar_optimum", "LD_max", {}},
+        {"best range speed of a jet: W = 10000 N, S = 20 m^2, h = 0 m, CD0 = 0.02, AR = 10, e = 0.8",
+         "aero_min_drag_power_speeds",
+         "V_mr",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
-    // A climbing or descending turn is no level one: its radius is not the level turn's.
-    for (const char* refused : {"radius of a climbing turn at 30 deg bank and 180 kt",
-                                "turn rate while descending in a 25 deg bank at 140 kt"}) {
+    // A climbing or descending turn is no level one: its radius is not the level turn's. Nor is a jet a propeller.
+    for (const char* refused :
+         {"radius of a climbing turn at 30 deg bank and 180 kt",
+          "turn rate while descending in a 25 deg bank at 140 kt",
+          "best range speed of a propeller aircraft: W = 10000 N, S = 20 m^2, h = 0 m, CD0 = 0.02, AR = 10, e = 0.8",
+          "best range speed for a piston aircraft: W = 10000 N, S = 20 m^2, h = 0 m, CD0 = 0.02, AR = 10, e = 0.8",
+          "breguet range of a prop plane at 450 kt, TSFC 1.7e-5 kg/(N*s), L/D 16, W0 600 kN, W1 480 kN",
+          "max rate of climb of a jet: W = 11 kN, S = 16 m^2, h = 2000 m, P = 110 kW, eta = 0.8, CD0 = 0.028, "
+          "AR = 7.4, e = 0.78"}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(text_at(ask(refused), {"outcome"}), "NEEDS_INPUT");
     }

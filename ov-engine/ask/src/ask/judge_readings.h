@@ -44,7 +44,7 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
 
 // A question that says one sense of a change the model words in two ("a zorping corner") is in doubt for each reading
 // whose capability is known by a word of the opposite sense and by none of the sense said: that capability computes the
-// other change.
+// other change. A word of one output's sense ("best jet range") is said of that output alone.
 void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                                       std::vector<Reading>& readings);
 

@@ -173,10 +173,12 @@ void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel&
         const std::vector<std::string>& own = one != nullptr ? senses.words : senses.opposite;
         const std::vector<std::string>& opposite = one != nullptr ? senses.opposite : senses.words;
         for (Reading& reading : readings) {
-            const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-            if (procedure == nullptr) continue;
-            const WordSet& known = reader.words_of(*procedure).known;
-            if (const std::string* word = first_held(opposite, known); word != nullptr && !first_held(own, known))
+            const auto [words, asked] = asked_output_words(model, reader, reading);
+            if (words == nullptr) continue;
+            const std::string* word = first_held(opposite, words->known);
+            if (word == nullptr || first_held(own, words->known)) continue;
+            // Where outputs say the word ("best jet range" of one speed of several), it is said of the asked one.
+            if (!words->names_output(*word) || asked->words.contains(*word))
                 reading.doubts.push_back({DoubtKind::OppositeSense, {said, *word}});
         }
     }
