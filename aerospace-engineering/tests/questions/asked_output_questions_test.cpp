@@ -457,6 +457,10 @@ TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {
         {"temperature ratio across a normal shock at M 2? we have the pressure ratio p2/p1", "p2_p1"},
         {"fanno flow fL*/D for M 2, not the pressure ratio p/p*", "p_pstar"},
         {"rayleigh flow p/p* at mach 1.5, not the stagnation pressure ratio p0/p0*", "p0_p0star"},
+        {"Find the pressure ratio and the downstream Mach number for a normal shock at Mach 2.5. Only the downstream "
+         "Mach number please",
+         "p2_p1"},
+        {"Find the density ratio and the downstream Mach number for a normal shock at Mach 2.5.", "rho2_rho1"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

@@ -90,6 +90,8 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         {"asked words", "test_glim", "q = 3 m/s, k = 2: wobble time over glim flux?", "tw", DoubtKind::AskedTwoResults},
         {"asked words", "test_glim", "q = 3 m/s, k = 2: ratio of wobble time to glim flux?", "Fb",
          DoubtKind::AskedTwoResults},
+        {"asked words", "test_glim", "Find the wobble time and the glim flux for a wobbler at q = 3 m/s and k = 2.",
+         "tw", DoubtKind::AskedTwoResults},
         {"asked words", "test_glim", "wobble time for k = 2 and wobble speed 3 m/s?", "tw", std::nullopt},
         {"asked words", "test_glim", "the wobble time, not the glim flux, for q = 3 m/s and k = 2", "tw", std::nullopt},
         // unsaid qualifier: the modifier that tells an output from another of its noun is said.

@@ -66,8 +66,7 @@ void WordingChecks::asked_words_against_capability() {
     for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
         const std::string& head = asked_phrase_.head[k];
         const std::string word = normalize_word(head);
-        // A common word before the asked noun ("air density") changes nothing asked, unless it names some ("entry
-        // angle").
+        // A common word before the asked noun ("air density") asks nothing more, unless it names some ("entry angle").
         const bool modifier = k + 1 < asked_phrase_.head.size();
         const bool generic = is_generic_word(word) &&
                              !(modifier && is_dataset_noun(word) && state_.reader.quantities_with_word.contains(word));
@@ -141,9 +140,10 @@ void WordingChecks::check_other_output_named() {
 
 // "zib speed and zab speed", "zib speed, the zab speed", "zib over zab", "ratio of zib to zab": asked words joined by
 // "and", "over", a comma and "the", or the "to" of a ratio, to words up to a mark or a value that name other outputs
-// ask for two results at once, or their ratio, which no output is. Words labelling a value ("zib 3 and zab 4") state a
-// given; one word before the comma is a symbol the words after explain ("q, the zib pressure"); "a" or "an" says a
-// condition ("for the maximum zib and a steep angle"). The words after the join, as written; read after joins only.
+// ask for two results at once, or their ratio, which no output is. Words labelling a value ("zib 3 and zab 4", with no
+// preposition: "zab for a zorp at k 2" tells a setting) state a given; one word before the comma is a symbol the words
+// after explain ("q, the zib pressure"); "a" or "an" says a condition ("for the maximum zib and a steep angle"). The
+// words after the join, as written; read after joins only.
 std::optional<std::string> WordingChecks::second_result_asked() const {
     if (named_ == TargetNamed::BySymbol) return std::nullopt;
     const auto [from, asked_end] = state_.question.asked_range;
@@ -156,7 +156,9 @@ std::optional<std::string> WordingChecks::second_result_asked() const {
         while (last < end && !is_number(tokens_[last]) && !is_mark_of(tokens_[last], ",;:?!.")) ++last;
         const bool of_ratio = tokens_[from].lower == "ratio" || tokens_[last - 1].lower == "ratio";
         const bool indefinite = is_article(tokens_[j + 1]) && tokens_[j + 1].lower != "the";
-        const bool label_of_value = last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower);
+        const bool label_of_value = last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower) &&
+                                    std::none_of(tokens_.begin() + j + 1, tokens_.begin() + last,
+                                                 [](const Token& t) { return is_phrase_stop_word(t.lower); });
         if ((joint == "to" && !of_ratio) || indefinite || label_of_value) continue;
         const std::vector<const OutputSpec*> before = outputs_named(from, j), after = outputs_named(j + 1, last);
         if (!before.empty() && !after.empty() && std::ranges::find_first_of(before, after) == before.end())
