@@ -732,7 +732,10 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
           "Cp0 -0.5, Prandtl-Glauert: what is the drag-divergence Mach number?",
           // The coast to apogee starts at burnout: its time is no time from lift-off.
           "sounding rocket, Isp 250 s, initial mass 100 kg, burnout mass 60 kg, burn 10 s. coast time to apogee?",
-          "vertical rocket Isp 220 s, m0 50 kg, mf 20 kg, burn time 10 s: what is the coast time?"}) {
+          "vertical rocket Isp 220 s, m0 50 kg, mf 20 kg, burn time 10 s: what is the coast time?",
+          "vertical rocket, Isp 250 s, m0 800 kg, mf 300 kg, burn 30 s: time from burnout to apogee?",
+          "sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. Time after burnout until "
+          "apogee?"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
