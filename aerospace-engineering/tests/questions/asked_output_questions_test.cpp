@@ -461,6 +461,10 @@ TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {
          "Mach number please",
          "p2_p1"},
         {"Find the density ratio and the downstream Mach number for a normal shock at Mach 2.5.", "rho2_rho1"},
+        {"oblique shock, M1 = 3, deflection 15°: downstream Mach? I already know the wave angle.", "beta_deg"},
+        {"expansion fan: M1 = 1.5, turning angle 15 deg, downstream mach? I already know the pressure ratio p2/p1.",
+         "p2_p1"},
+        {"glide 2500 m L/D 14 range? I already know the glide angle.", "glide_angle_deg"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

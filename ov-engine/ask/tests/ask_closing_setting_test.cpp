@@ -127,6 +127,9 @@ TEST_F(AskClosingSetting, AClosingClauseWithItsSubjectNamesNoOutput) {
         {"hop 3 m span? I already know the zib pace.", "w"},
         {"hop 3 m span? we have the pace ratio", "w"},
         {"blip hop 3 m: what is the pace ratio? I know the span", "q"},
+        // ... nor does it hide the closing words before it, which ask.
+        {"hop 3 m: pace ratio? I already know the zib span.", "q"},
+        {"hop 3 m: zib pace? we have the span", "zib_u"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

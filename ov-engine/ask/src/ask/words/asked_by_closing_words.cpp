@@ -20,15 +20,16 @@ namespace {
 
 bool sets_off(const Token& token) { return is_mark_of(token, ">-:,?;\u2013\u2014"); }
 
-// "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
-// no intent word after its last value, or after a mark that sets them off after it, normalised;
-// none when the question has an intent word, states no value, or holds anything else after its
-// last words (a closing "?" or "." aside), or holds a verb or its subject (a clause: "..., the zib when the zab is",
-// "...? I already know the zab").
+// "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with no intent word after
+// its last value, or after a mark that sets them off after it, normalised; none when the question has an intent word,
+// states no value, or holds anything else after its last words (a closing "?" or "." aside, and a statement of the
+// asker's after a "?": "...: glim? I already know the zab"), or holds a verb or its subject ("..., zib when it is").
 std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
-    size_t end = tokens.size();
+    const auto asks = std::find_if(tokens.rbegin(), tokens.rend(), [](const Token& t) { return t.text == "?"; });
+    const bool stated = std::any_of(tokens.rbegin(), asks, [](const Token& t) { return is_subject_pronoun(t.lower); });
+    auto end = static_cast<size_t>(stated ? tokens.rend() - asks : tokens.rend() - tokens.rbegin());
     while (end > 0 && is_closing_mark(tokens[end - 1])) --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
