@@ -465,6 +465,10 @@ TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {
         {"expansion fan: M1 = 1.5, turning angle 15 deg, downstream mach? I already know the pressure ratio p2/p1.",
          "p2_p1"},
         {"glide 2500 m L/D 14 range? I already know the glide angle.", "glide_angle_deg"},
+        {"stall speed ignoring compressibility for W 12 kN, S 16 m2, CLmax 1.5 at sea level? We don't need the wing "
+         "loading.",
+         "wing_loading"},
+        {"escape velocity at 400 km neglecting Earth rotation? We don't need the δv from circular orbit.", "dv"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

@@ -39,6 +39,8 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"Find the zonk number; the wobbler needs a 3 m/s glim flux", {"zonk", "number"}},
         {"Find the zonk number if the wobblers need at least k = 2", {"zonk", "number"}},
         {"What zonk number does a wobbler need at q = 3 m/s?", {"zonk", "number"}},
+        // Nor is what the asker does not need.
+        {"What is the zonk number at k = 2? We don't need the glim flux.", {"zonk", "number"}},
         // After "and", the verb's subject is the one the sentence opens with: the asker, or not.
         {"I'm sizing a wobbler and need zonk at q = 3 m/s", {"zonk"}},
         {"We are testing a wobbler at k = 2 and need the glim flux", {"glim", "flux"}},

@@ -179,7 +179,7 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     // "..., say zorp rate" asks at the end of its clause; "say zorp rate 0.8" supposes a value.
     const auto clause_end = std::find_if(tokens.begin() + at, tokens.end(), ends_value_clause);
     if (tokens[k].lower == "say" && clause_end != tokens.end() && is_number(*clause_end)) return false;
-    if (next.lower == "the") return true;
+    if (next.lower == "the") return k == 0 || !listed(REQUEST_NEGATIONS, plain_word(tokens[k - 1]));  // "don't need"
     // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
     if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
         return at + 1 < tokens.size() && is_plain_word(tokens[at + 1]);
