@@ -2228,6 +2228,14 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
          "aero_min_drag_power_speeds",
          "V_mr",
          {}},
+        {"ideal hover power with 20 kN thrust, rotor diameter 10 m, air density 1.225 kg/m3",
+         "aero_actuator_disk_hover",
+         "P_ideal",
+         {}},
+        {"induced power of a propeller in forward flight at 50 m/s, thrust 2 kN, diameter 2 m, sea level",
+         "aero_actuator_disk_forward",
+         "P_ideal",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
     // A climbing or descending turn is no level one: its radius is not the level turn's. Nor is a jet a propeller.
@@ -2238,7 +2246,10 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
           "best range speed for a piston aircraft: W = 10000 N, S = 20 m^2, h = 0 m, CD0 = 0.02, AR = 10, e = 0.8",
           "breguet range of a prop plane at 450 kt, TSFC 1.7e-5 kg/(N*s), L/D 16, W0 600 kN, W1 480 kN",
           "max rate of climb of a jet: W = 11 kN, S = 16 m^2, h = 2000 m, P = 110 kW, eta = 0.8, CD0 = 0.028, "
-          "AR = 7.4, e = 0.78"}) {
+          "AR = 7.4, e = 0.78",
+          // A rotor in forward flight is not hovering.
+          "ideal forward flight power with 20 kN thrust, rotor diameter 10 m, air density 1.225 kg/m3",
+          "induced velocity of a 0.25 m drone rotor making 5 N of thrust in forward flight, rho 1.2 kg/m^3"}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(text_at(ask(refused), {"outcome"}), "NEEDS_INPUT");
     }
