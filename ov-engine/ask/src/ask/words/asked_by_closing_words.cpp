@@ -29,7 +29,7 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
     const auto asks = std::find_if(tokens.rbegin(), tokens.rend(), [](const Token& t) { return t.text == "?"; });
     const bool stated = std::any_of(tokens.rbegin(), asks, [](const Token& t) { return is_subject_pronoun(t.lower); });
-    auto end = static_cast<size_t>(stated ? tokens.rend() - asks : tokens.rend() - tokens.rbegin());
+    size_t end = stated ? static_cast<size_t>(tokens.rend() - asks) : tokens.size();
     while (end > 0 && is_closing_mark(tokens[end - 1])) --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
