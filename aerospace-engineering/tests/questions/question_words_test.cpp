@@ -2228,6 +2228,7 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
          "aero_min_drag_power_speeds",
          "V_mr",
          {}},
+        {"max wedge angle for an attached shock at M1 = 2.2", "aero_max_deflection_angle", "theta_max_deg", {}},
         {"ideal hover power with 20 kN thrust, rotor diameter 10 m, air density 1.225 kg/m3",
          "aero_actuator_disk_hover",
          "P_ideal",
@@ -2247,6 +2248,8 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
           "breguet range of a prop plane at 450 kt, TSFC 1.7e-5 kg/(N*s), L/D 16, W0 600 kN, W1 480 kN",
           "max rate of climb of a jet: W = 11 kN, S = 16 m^2, h = 2000 m, P = 110 kW, eta = 0.8, CD0 = 0.028, "
           "AR = 7.4, e = 0.78",
+          // A cone's shock is no wedge's.
+          "max cone angle for an attached shock at M1 = 2.2",
           // A rotor in forward flight is not hovering.
           "ideal forward flight power with 20 kN thrust, rotor diameter 10 m, air density 1.225 kg/m3",
           "induced velocity of a 0.25 m drone rotor making 5 N of thrust in forward flight, rho 1.2 kg/m^3"}) {
