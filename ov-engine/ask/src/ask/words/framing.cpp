@@ -540,8 +540,9 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     const std::string_view word = at < tokens.size() ? std::string_view(tokens[at].lower) : "";
     const size_t letter = before ? word.find_last_not_of('\'') : word.find_first_not_of('\'');  // past apostrophes
     if (letter >= word.size() || tokens[at].kind != TokenKind::Word) return 0;
-    for (const auto part : std::views::split(table, std::string_view(", "))) {
-        const std::string_view phrase(part.begin(), part.end());
+    for (size_t from = 0, end = 0; from < table.size(); from = end + 2) {  // found, not split: a split is slow
+        end = std::min(table.find(", ", from), table.size());
+        const std::string_view phrase = table.substr(from, end - from);
         if ((before ? phrase.back() : phrase.front()) != word[letter]) continue;
         const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
         if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
