@@ -31,11 +31,12 @@ bool is_stop_word(std::string_view word) {
 }
 
 bool numbers_or_dates(std::string_view word) {
-    static constexpr std::string_view NUMBERING_WORDS =  // each word set off by spaces
-        " page chapter section fig figure table eq equation problem question exercise ex homework hw lab lecture step"
-        " version flight runway gate am pm january february march april may june july august september october november"
-        " december ";
-    return NUMBERING_WORDS.find(std::string(" ").append(word).append(" ")) != std::string_view::npos;
+    static constexpr std::string_view NUMBERING_WORDS[] = {
+        "page",     "chapter",  "section", "fig",      "figure",    "table",   "eq",       "equation", "problem",
+        "question", "exercise", "ex",      "homework", "hw",        "lab",     "lecture",  "step",     "version",
+        "flight",   "runway",   "gate",    "am",       "pm",        "january", "february", "march",    "april",
+        "may",      "june",     "july",    "august",   "september", "october", "november", "december"};
+    return listed(NUMBERING_WORDS, word);
 }
 
 bool is_article(const Token& token) { return token.lower == "a" || token.lower == "an" || token.lower == "the"; }
