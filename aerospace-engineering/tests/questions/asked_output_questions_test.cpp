@@ -442,6 +442,31 @@ TEST(AskedOutput, ARestrictionAfterAListNamesTheAskedOne) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// A supposition ("what if", "suppose", "say", "assume", "let", "if ... were") states values; the quantity it names is
+// given, and the question after it asks.
+TEST(AskedOutput, ASuppositionStatesValuesAndTheQuestionAfterItAsks) {
+    const AskedCase cases[] = {
+        {"What if the Isp were 350 s? m0 = 30 t, mf = 6 t. Delta-v?", "aero_rocket_delta_v", "dv"},
+        {"What if the speed were 70 m/s? W = 12 kN, S = 20 m^2, sea level. Lift coefficient?",
+         "aero_level_flight_lift_coefficient", "CL"},
+        {"What if the bank angle were 30 degrees at 150 knots? Turn rate?", "aero_level_turn_bank", "omega_deg"},
+        {"What if the upstream pressure were 800 kPa? T0 = 300 K, A* = 10 cm^2. Choked mass flow?",
+         "aero_choked_mass_flow", "mdot"},
+        {"What if the flow Mach number were 3? Isentropic p0/p?", "aero_isentropic_flow", "p0_p"},
+        {"What if the altitude were 700 km? Sun-synchronous inclination?", "aero_sun_synchronous_inclination", "i_deg"},
+        {"What if we flew at 250 m/s at 10 km? Mach number?", "aero_flight_condition", "M"},
+        {"Suppose the wing area were 20 m^2. W = 12 kN, V = 60 m/s at sea level. What is the lift coefficient?",
+         "aero_level_flight_lift_coefficient", "CL"},
+        {"Say W = 10 kN, S = 16 m^2, CLmax = 1.5, sea level. Stall speed?", "aero_stall_speed", "V_stall"},
+        {"Let the Isp be 300 s, the initial mass 30 t and the final mass 6 t. What is the delta-v?",
+         "aero_rocket_delta_v", "dv"},
+        {"If the OAT were -40 C and we flew at 250 m/s, what would the TAT be?", "aero_total_temperature", "T0"},
+        {"What would the delta-v be if the initial mass were 30 t, the final mass 6 t and the Isp 300 s?",
+         "aero_rocket_delta_v", "dv"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // Another quantity named beside the asked one, as already known, ruled out, listed or supposed, is never answered in
 // its place: the question is answered for what it asks, or refused.
 TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {

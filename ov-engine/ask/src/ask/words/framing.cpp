@@ -529,8 +529,10 @@ std::vector<Token> without_framing(const std::vector<Token>& written, const Says
     return with_question_word_first(std::move(question));
 }
 
+// "What if the zib were 3 kg? ...": "what if" supposes a value; the words after it ask nothing.
 bool asks_at(std::span<const Token> tokens, size_t k) {
-    return k < tokens.size() && (is_intent_word(tokens[k]) || requests_at(tokens, k));
+    return k < tokens.size() && (is_intent_word(tokens[k]) || requests_at(tokens, k)) &&
+           !phrase_at(tokens, k, "what if");
 }
 
 size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before) {
