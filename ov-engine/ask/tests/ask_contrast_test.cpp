@@ -79,6 +79,34 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
     }
 }
 
+// A supposition states values; one of a change by a factor or an amount ("twice as heavy", "10 % more") states no value
+// of what it changes, and the reader refuses rather than answer the values as written. A hedge ("more or less") or a
+// comparison outside a supposition supposes nothing.
+TEST(AskContrast, ASuppositionOfAChangeByAFactorGivesNoValue) {
+    const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
+    const struct {
+        const char* question;
+        const char* outcome;
+    } cases[] = {
+        {"Suppose the pod were 3 kg. What is its blip speed?", "SOLVED"},
+        {"What if the pod mass were 3 kg? Blip speed?", "SOLVED"},
+        {"If the pod were 3 kg, what would its blip speed be?", "SOLVED"},
+        {"Assuming the pod mass is 3 kg, what is the zorb speed?", "SOLVED"},
+        {"Suppose the pod were twice as heavy. What is the blip speed of a 3 kg pod?", "NEEDS_INPUT"},
+        {"What if the pod mass were 10 % more? Blip speed of a 3 kg pod?", "NEEDS_INPUT"},
+        {"A 3 kg pod: what would its blip speed be if its mass were doubled?", "NEEDS_INPUT"},
+        {"Blip speed of a 3 kg pod? And if the pod were 1 kg heavier?", "NEEDS_INPUT"},
+        {"Suppose the zorb speed were half as big. What is the blip speed of a 3 kg pod?", "NEEDS_INPUT"},
+        {"Assuming the pod is more or less round, what is the blip speed of a 3 kg pod?", "SOLVED"},
+        {"The pod is heavier than it looks: what is the blip speed of a 3 kg pod?", "SOLVED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome) << text_of(answer, "message");
+    }
+}
+
 // A value that a "not" opening its phrase rules out is no input, and the notes say so.
 TEST(AskContrast, AValueAfterNotIsRuledOut) {
     const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);

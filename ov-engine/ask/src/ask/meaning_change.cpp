@@ -8,6 +8,7 @@
 
 #include "ask/asked_fit.h"
 #include "ask/search/words.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit_names.h"
@@ -15,13 +16,10 @@
 namespace ov {
 namespace {
 
-constexpr std::string_view MEANING_CHANGING_WORDS[] = {
-    "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
-    "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
-};
-
-constexpr std::string_view NEGATIONS[] = {"not",   "cant",  "dont",   "isnt",   "wont",
-                                          "never", "arent", "cannot", "doesnt", "shouldnt"};
+constexpr std::string_view MEANING_CHANGING_WORDS[] = {  // the negations first
+    "not",      "cant", "dont",   "isnt",   "wont",    "never",   "arent",     "cannot",        "doesnt",
+    "shouldnt", "nor",  "except", "rather", "neither", "instead", "clockwise", "anticlockwise", "counterclockwise"};
+constexpr std::span<const std::string_view> NEGATIONS = std::span(MEANING_CHANGING_WORDS).first(10);
 // What a negation of the asker negates: "I don't know", "can't read it off", "not sure which".
 constexpr std::string_view ASKERS_VERBS[] = {"know",   "knew", "understand", "understood", "think",  "remember",
                                              "recall", "sure", "see",        "get",        "follow", "figure",
@@ -32,16 +30,19 @@ constexpr std::string_view PASSED_OVER[] = {"really", "quite", "fully", "exactly
 constexpr std::string_view INCLUDING_WORDS[] = {"including",  "include",     "includes", "with",
                                                 "accounting", "considering", "counting"};
 constexpr size_t INCLUDED_REACH = 4;  // words after the including word that may name the effect
-constexpr std::string_view CLAUSE_MARKS[] = {".", "?", "!", ";", ",", ":", "(", ")"};
+// "Suppose the zib were twice as big", "if the zab were 10 % more": a change supposed by a factor or an amount states
+// no value of what it changes ("more or less" hedges).
+constexpr std::string_view SUPPOSING[] = {"suppose", "supposing", "assume", "assuming", "if", "imagine", "let"};
+constexpr std::string_view RELATIVE =
+    "twice, double, doubled, half, halved, more, less, more or less, bigger, larger, "
+    "greater, smaller, higher, lower, heavier, lighter, increased, reduced";
 constexpr std::string_view CLAUSE_WORDS[] = {"but", "so", "because", "although", "though", "while"};
 
 bool model_word(const SearchIndex& index, const std::string& word) {
     return index.idf.contains(word) || unit_symbol_for_name(word).has_value();
 }
 
-bool bounds_clause(const Token& token) {
-    return token.kind == TokenKind::Symbol ? listed(CLAUSE_MARKS, token.text) : listed(CLAUSE_WORDS, token.lower);
-}
+bool bounds_clause(const Token& token) { return is_mark_of(token, ".?!;,:()") || listed(CLAUSE_WORDS, token.lower); }
 
 using WordsRead = std::function<bool(const std::string&)>;  // whether a word in normal form is one a reading reads
 
@@ -54,8 +55,7 @@ bool negates_the_asker(std::span<const Token> tokens, size_t at) {
 
 // "instead of", "rather than": what follows is set aside.
 bool contrasts(std::span<const Token> tokens, size_t at) {
-    return at + 1 < tokens.size() && (tokens[at].lower == "instead" || tokens[at].lower == "rather") &&
-           (tokens[at + 1].lower == "of" || tokens[at + 1].lower == "than");
+    return phrase_length(tokens, at, "instead of, rather than") > 0;
 }
 
 // Where a turning word's reach ends: for "instead of" and "rather than", the phrase after them;
@@ -66,6 +66,12 @@ std::pair<size_t, size_t> reach_of(std::span<const Token> tokens, size_t at) {
     while (!contrast && from > 0 && !bounds_clause(tokens[from - 1])) --from;
     while (to < tokens.size() && !bounds_clause(tokens[to])) ++to;
     return {from, to};
+}
+
+bool supposes_change(std::span<const Token> tokens, size_t at) {
+    const auto supposing = [](const Token& token) { return listed(SUPPOSING, token.lower); };
+    return phrase_length(tokens, at, RELATIVE) == 1 && at > 0 && tokens[at - 1].lower != "or" &&
+           std::any_of(tokens.begin() + reach_of(tokens, at).first, tokens.begin() + at, supposing);
 }
 
 // A negation of the asker, one that rules out a value (the readers leave it out), or a turning word whose reach states
@@ -83,10 +89,8 @@ bool turns_nothing(const WordsRead& reads, std::span<const Token> tokens, size_t
 
 // Where the words of a phrase from `from` end: at a token that is no word, or at a phrase stop word.
 size_t phrase_end(std::span<const Token> tokens, size_t from) {
-    while (from < tokens.size() && tokens[from].kind == TokenKind::Word &&
-           !is_phrase_stop_word(plain_word(tokens[from])))
-        ++from;
-    return from;
+    const auto word = [](const Token& t) { return t.kind == TokenKind::Word && !is_phrase_stop_word(plain_word(t)); };
+    return static_cast<size_t>(std::find_if_not(tokens.begin() + from, tokens.end(), word) - tokens.begin());
 }
 
 // The question's word pieces in every form, leaving out the tokens [first, end).
@@ -156,7 +160,7 @@ struct MeaningChange {
 std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                             const WordsRead& reads, std::span<const Token> tokens) {
     for (auto& [piece, k] : word_pieces_by_token(tokens)) {
-        if (changes_meaning(piece)) {
+        if (changes_meaning(piece) || supposes_change(tokens, k)) {
             if (turns_nothing(reads, tokens, k, piece)) continue;
             std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
             return MeaningChange{std::move(piece), {}, std::move(set_aside)};

@@ -143,10 +143,9 @@ void drop_setting_words(const QuestionWords& question, std::vector<std::string>&
         head.erase(kept, head.end());
 }
 
-constexpr std::array<std::string_view, 15> INTENT_WORDS = {
-    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",
-    "express", "predict", "estimate", "evaluate", "calculate", "determine", "convert",
-};
+constexpr std::array<std::string_view, 15> INTENT_WORDS = {"how",      "what",     "find",      "give",      "which",
+                                                           "state",    "obtain",   "compute",   "express",   "predict",
+                                                           "estimate", "evaluate", "calculate", "determine", "convert"};
 
 constexpr std::array<std::string_view, 4> QUESTION_WORDS = {"how", "what", "whats", "which"};
 
