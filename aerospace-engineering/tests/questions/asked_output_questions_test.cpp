@@ -463,6 +463,9 @@ TEST(AskedOutput, ASuppositionStatesValuesAndTheQuestionAfterItAsks) {
         {"If the OAT were -40 C and we flew at 250 m/s, what would the TAT be?", "aero_total_temperature", "T0"},
         {"What would the delta-v be if the initial mass were 30 t, the final mass 6 t and the Isp 300 s?",
          "aero_rocket_delta_v", "dv"},
+        {"What if we were at FL200 instead, holding 250 KCAS? TAS?", "aero_true_airspeed_from_calibrated", "TAS_kt"},
+        {"And if the altitude were 5 km instead? What is the density in the standard atmosphere?",
+         "aero_isa_properties", "rho"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -494,6 +497,11 @@ TEST(AskedOutput, AnotherQuantityNamedBesideTheAskedOneIsNeverAnswered) {
          "loading.",
          "wing_loading"},
         {"escape velocity at 400 km neglecting Earth rotation? We don't need the δv from circular orbit.", "dv"},
+        {"Suppose the equivalent stall speed were twice as big. W = 10 kN, S = 16 m^2, CLmax = 1.5, altitude 3 km. "
+         "True stall speed?",
+         "EAS_stall"},
+        {"What if the bank angle were 30 degrees at 150 knots? Turn rate?", "phi_deg"},
+        {"What if the upstream pressure were 800 kPa? T0 = 300 K, A* = 10 cm^2. Choked mass flow?", "p_star"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

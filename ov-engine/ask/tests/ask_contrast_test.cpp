@@ -82,7 +82,7 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
 // A supposition states values; one of a change by a factor or an amount ("twice as heavy", "10 % more") states no value
 // of what it changes, and the reader refuses rather than answer the values as written. A hedge ("more or less") or a
 // comparison outside a supposition supposes nothing.
-TEST(AskContrast, ASuppositionOfAChangeByAFactorGivesNoValue) {
+TEST(AskContrast, ASuppositionStatesValuesButNoneForAChangeByAFactor) {
     const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
     const struct {
         const char* question;
@@ -97,6 +97,11 @@ TEST(AskContrast, ASuppositionOfAChangeByAFactorGivesNoValue) {
         {"A 3 kg pod: what would its blip speed be if its mass were doubled?", "NEEDS_INPUT"},
         {"Blip speed of a 3 kg pod? And if the pod were 1 kg heavier?", "NEEDS_INPUT"},
         {"Suppose the zorb speed were half as big. What is the blip speed of a 3 kg pod?", "NEEDS_INPUT"},
+        // A value supposed "instead" is stated; in place of another value stated too, the two are in doubt.
+        {"And if the pod were 3 kg instead? What would its blip speed be?", "SOLVED"},
+        {"What is the zorb speed if the pod mass were 3 kg instead?", "SOLVED"},
+        {"Blip speed of a 3 kg pod? And if the pod were 4 kg instead?", "NEEDS_INPUT"},
+        {"What if the pod mass were 10 % less? Blip speed of a 3 kg pod?", "NEEDS_INPUT"},
         {"Assuming the pod is more or less round, what is the blip speed of a 3 kg pod?", "SOLVED"},
         {"The pod is heavier than it looks: what is the blip speed of a 3 kg pod?", "SOLVED"},
     };

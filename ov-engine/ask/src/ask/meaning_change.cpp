@@ -34,7 +34,7 @@ constexpr size_t INCLUDED_REACH = 4;  // words after the including word that may
 // no value of what it changes ("more or less" hedges).
 constexpr std::string_view SUPPOSING[] = {"suppose", "supposing", "assume", "assuming", "if", "imagine", "let"};
 constexpr std::string_view RELATIVE =
-    "twice, double, doubled, half, halved, more, less, more or less, bigger, larger, "
+    "twice, double, doubled, half, halved, more, more or less, bigger, larger, "
     "greater, smaller, higher, lower, heavier, lighter, increased, reduced";
 constexpr std::string_view CLAUSE_WORDS[] = {"but", "so", "because", "although", "though", "while"};
 
@@ -68,10 +68,10 @@ std::pair<size_t, size_t> reach_of(std::span<const Token> tokens, size_t at) {
     return {from, to};
 }
 
-bool supposes_change(std::span<const Token> tokens, size_t at) {
+// Whether the word at `at` stands in a clause that supposes ("if the zib were ...", "suppose ...").
+bool in_supposition(std::span<const Token> tokens, size_t at) {
     const auto supposing = [](const Token& token) { return listed(SUPPOSING, token.lower); };
-    return phrase_length(tokens, at, RELATIVE) == 1 && at > 0 && tokens[at - 1].lower != "or" &&
-           std::any_of(tokens.begin() + reach_of(tokens, at).first, tokens.begin() + at, supposing);
+    return std::any_of(tokens.begin() + reach_of(tokens, at).first, tokens.begin() + at, supposing);
 }
 
 // A negation of the asker, one that rules out a value (the readers leave it out), or a turning word whose reach states
@@ -79,6 +79,8 @@ bool supposes_change(std::span<const Token> tokens, size_t at) {
 // "instead of the painted one", "it won't be tail-happy").
 bool turns_nothing(const WordsRead& reads, std::span<const Token> tokens, size_t at, const std::string& word) {
     if (listed(NEGATIONS, word) && (negates_the_asker(tokens, at) || ruled_out_by_not(tokens, at + 1))) return true;
+    // "and if the zib were 3 kg instead?": a value supposed in place of another is a value stated.
+    if (word == "instead" && !contrasts(tokens, at) && in_supposition(tokens, at)) return true;
     const auto [from, to] = reach_of(tokens, at);
     const auto read = [&](const std::string& piece) { return reads(normalize_word(piece)); };
     return std::none_of(tokens.begin() + from, tokens.begin() + to, [&](const Token& token) {
@@ -160,7 +162,7 @@ struct MeaningChange {
 std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                             const WordsRead& reads, std::span<const Token> tokens) {
     for (auto& [piece, k] : word_pieces_by_token(tokens)) {
-        if (changes_meaning(piece) || supposes_change(tokens, k)) {
+        if (changes_meaning(piece) || (phrase_length(tokens, k, RELATIVE) == 1 && in_supposition(tokens, k))) {
             if (turns_nothing(reads, tokens, k, piece)) continue;
             std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
             return MeaningChange{std::move(piece), {}, std::move(set_aside)};
