@@ -231,6 +231,10 @@ TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
         {"A pitot-static tube measures 50 kPa static and 80 kPa pitot pressure; the tunnel test section is 0.3 m "
          "square. Determine the Mach number.",
          "aero_mach_from_pitot", "pt", "80 kPa", "0.3 m (square) is not needed for M: set aside"},
+        // Of the asked quantity's kind, but its label says another word in place of the asked one's own.
+        {"Q1. Determine the stall speed at sea level of an aircraft with a weight of 11 kN, a wing area of 15 m² and "
+         "a maximum lift coefficient of 1.6. Its cruise speed is 60 m/s.",
+         "aero_stall_speed", "W", "11 kN", "60 m/s (cruise speed) is not needed for V_stall: set aside"},
     });
 }
 
@@ -291,6 +295,13 @@ TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
         {"Sea-level pressure today is 1020 hPa. What's the air pressure at 3000 m today?", "aero_isa_properties"},
         // A bare number no word labels says nothing of what it is: the speed beside it may be the value meant.
         {"cruise Mach number: 470 knots true at 37000", "aero_mach_from_pressure_ratio"},
+        // A value whose label could be the asked quantity's, or leaves out none of the words it is asked by.
+        {"Find the stall speed of an aircraft of 11 kN, wing area 15 m², CLmax 1.6. Its speed is 60 m/s.",
+         "aero_stall_speed"},
+        {"Find the stall speed of an aircraft of 11 kN, wing area 15 m², CLmax 1.6. Its stall speed is 60 m/s.",
+         "aero_stall_speed"},
+        {"Find the stall speed of an aircraft of 11 kN, wing area 15 m². Its cruise speed is 60 m/s.",
+         "aero_stall_speed"},
     };
     for (const auto& [question, capability] : cases) {
         SCOPED_TRACE(question);

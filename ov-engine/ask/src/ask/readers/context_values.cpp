@@ -164,13 +164,17 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // result of it has, only where the question names the result it asks. A dimension no quantity of the model has is
     // of another field; an angle may set a condition the capability assumes away ("a 60 deg banked turn").
     const bool asked_named = state.reading.target && asks_for_target(state);
-    // "sea-level pressure today is 1020 hPa" of a pressure asked: a value labelled as the asked
-    // quantity, in its dimension, restates the answer or sets a condition the capability assumes.
+    // "sea-level pressure today is 1020 hPa" of a pressure asked: a value labelled as the asked quantity, in its
+    // dimension, restates the answer or sets a condition the capability assumes; "its cruise speed is 60 m/s" of a
+    // stall speed names another kind: its label leaves out a word the asked one is told by, saying another of its own.
     if (const OutputSpec* asked = state.asked_output(); asked != nullptr) {
         const QuantityWords& asked_words = state.words.of(*asked);
         const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
+        const std::vector<std::string> phrase = label_phrase(state.tokens, number);
+        const auto unsaid = [&](const std::string& w) { return asked_words.telling.contains(w) && !listed(phrase, w); };
         if (asked_words.dimension == dimension && context &&
-            holds_any(asked_words.words, context->words, &ContextWord::word))
+            holds_any(asked_words.words, context->words, &ContextWord::word) &&
+            (holds_all(asked_words.words, phrase) || std::ranges::none_of(state.question.asked_words, unsaid)))
             return std::nullopt;
     }
     // "what speed gives Mach 0.8": a value the asked words are said of belongs to what is asked; one labelled as no
