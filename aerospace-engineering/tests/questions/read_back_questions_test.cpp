@@ -131,6 +131,10 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         {"air density at 2__000 m", "'2__000'"},
         {"stall speed of a 1000 kg plane, wing 16 m2, CLmax point 5, at sea level", "'point 5'"},
         {"rocket delta-v with Isp 280, 30 000 kg initial mass, 10 000 kg final mass", "'30 000'"},
+        // A "comma" said between numbers that read as no decimal: thousands, or a list, may be meant.
+        {"speed of sound at eleven comma five hundred meters", "'comma 500'"},
+        {"speed of sound at eleven comma five zero zero meters", "'comma 500'"},
+        {"speed of sound at one comma two comma three km", "'comma 3'"},
     };
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);

@@ -83,6 +83,11 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"e point eight five", "e 0.85"},
         {"a zap of point six per hour", "a zap of 0.6 per hour"},
         {"CD0 point zero one eight?", "CD0 0.018?"},
+        // "comma" said between a whole and its digits, as the decimal mark is said in much of the world.
+        {"at eleven comma five kilometers", "at 11.5 kilometers"},
+        {"zorp two comma five zib ratio", "zorp 2.5 zib ratio"},
+        {"zib zero comma five zero zero m", "zib 0.5 m"},
+        {"zib two hundred comma five", "zib 200.5"},
         // "percent" or "per cent" after a number, in words or typed, is the mark "%".
         {"with eighty percent zib", "with 80% zib"},
         {"zap 85 per cent, zib 2", "zap 85%, zib 2"},
@@ -136,6 +141,21 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         std::vector<std::string> notes;
         EXPECT_EQ(read_text(question, notes), question);
         EXPECT_TRUE(notes.empty());
+    }
+}
+
+// A "comma" said between numbers that read as no decimal leaves the words around it unread, for the read-back to
+// refuse: a list said with commas, three digits that may group thousands.
+TEST(AskNumberWords, ACommaSaidInAListOrBeforeThousandsIsNoDecimal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zib one comma two comma three", "zib one comma two comma 3"},
+        {"zib eleven comma five zero zero m", "zib eleven comma 500 m"},
+        {"zib eleven comma five hundred m", "zib eleven comma 500 m"},
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        std::vector<std::string> notes;
+        EXPECT_EQ(read_text(question, notes), read);
     }
 }
 

@@ -34,9 +34,9 @@ size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     return end;
 }
 
-// "1.1.0", "1.000.000", "1,5000", "point 6", "5 three", "30 000": a number written in pieces that no number
-// reader joined, with a number word left beside it, as written, and whether only commas part it (a
-// list may be meant). A count before a number ("two 50 kN engines") is no such piece.
+// "1.1.0", "1.000.000", "1,5000", "point 6", "5 three", "30 000", "eleven comma 500": a number written in pieces that
+// no number reader joined, with a number word left beside it, as written, and whether only commas part it (a list
+// may be meant). A count before a number ("two 50 kN engines") is no such piece.
 struct PiecedNumber {
     std::string written;
     bool commas_only;
@@ -45,7 +45,8 @@ struct PiecedNumber {
 std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::Number) continue;
-        const size_t begin = i > 0 && (tokens[i - 1].lower == "point" || tokens[i - 1].lower == "zero") ? i - 1 : i;
+        const std::string_view before = i > 0 ? std::string_view(tokens[i - 1].lower) : "";
+        const size_t begin = before == "point" || before == "zero" || before == "comma" ? i - 1 : i;
         size_t end = touching_number_end(tokens, i);
         if (end < tokens.size() && tokens[end].kind == TokenKind::Word && is_number_word(tokens[end].lower)) ++end;
         // "30 000" left apart: three digits led by 0 are a group of the number before them.

@@ -178,16 +178,19 @@ std::optional<Spoken> said_whole(std::span<const Token> tokens, size_t i) {
 }
 
 // "zero point zero four", "one point two", "point eight" after no article ("a TSFC of point six"): a whole and the
-// digits said after "point".
+// digits said after "point", or "comma" ("eleven comma five") where no comma nor number word is said after them or
+// before the whole (a list), nor three digits group thousands (11,500).
 std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     const bool bare_point = word_at(tokens, i) == "point" && (i == 0 || !is_article(tokens[i - 1]));
     std::optional<Spoken> spoken = bare_point ? Spoken{0.0, i, false} : said_whole(tokens, i);
-    if (!spoken || word_at(tokens, spoken->next) != "point" || spoken->value != std::floor(spoken->value) ||
-        spoken->value > 1e15)
+    const std::string_view mark = spoken ? word_at(tokens, spoken->next) : "";
+    if ((mark != "point" && mark != "comma") || spoken->value != std::floor(spoken->value) || spoken->value > 1e15)
         return spoken;
     std::string text = std::to_string(static_cast<long long>(spoken->value)) + ".";
     size_t k = spoken->next + 1;
     for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))); ++k) text += char('0' + *digit);
+    const auto on = [&](size_t at) { return word_at(tokens, at) == "comma" || is_number_word(word_at(tokens, at)); };
+    if (mark == "comma" && (on(k) || on(i - 1) || (spoken->value > 0.0 && k - spoken->next == 4))) return spoken;
     if (k == spoken->next + 1) return bare_point ? std::nullopt : spoken;
     return Spoken{parse_float_text(text).value_or(0.0), k, true};
 }
@@ -270,10 +273,8 @@ std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
     const Token number = number_token(tokens[i], spoken->value);
     if (unit_follows(tokens, spoken->next, number)) return spoken;
     if (word_at(tokens, spoken->next) == "of" && is_article(word_at(tokens, spoken->next + 1)) &&
-        unit_follows(tokens, spoken->next + 2, number)) {
-        spoken->next += 2;
-        return spoken;
-    }
+        unit_follows(tokens, spoken->next + 2, number))
+        return Spoken{spoken->value, spoken->next + 2, true};
     if (spoken->needs_unit) return std::nullopt;
     if (spoken->compound || closes_clause_after_word(tokens, i, spoken->next)) return spoken;
     return std::nullopt;
@@ -288,8 +289,7 @@ std::optional<Spoken> typed_number_with_words(std::span<const Token> tokens, siz
         return Spoken{typed * *scale, i + 2, true};
     const std::optional<Spoken> fraction =
         typed >= 0.0 && typed == std::floor(typed) ? added_fraction(tokens, i + 1) : std::nullopt;
-    if (!fraction) return std::nullopt;
-    return Spoken{typed + fraction->value, fraction->next, true};
+    return fraction ? std::optional<Spoken>(Spoken{typed + fraction->value, fraction->next, true}) : std::nullopt;
 }
 
 // "minus zero point six", "minus 45", "plus 25": a sign said before a number, where no number
@@ -389,13 +389,8 @@ bool opens_range_in_thousands(std::span<const Token> tokens, size_t i) {
 
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
     return rewritten(tokens, [&](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
-        if (const std::optional<double> multiple =
-                all[i].kind == TokenKind::Word ? fold_multiple(all[i].lower) : std::nullopt) {
-            Rewrite rewrite{{number_token(all[i], *multiple), word_token("times", "times")}, i + 1};
-            notes.push_back("'" + all[i].text + "' read as " + rewrite.tokens.front().text + " times");
-            return rewrite;
-        }
-        std::optional<Spoken> spoken = signed_number(all, i);
+        const std::optional<double> multiple = fold_multiple(all[i].lower);
+        std::optional<Spoken> spoken = multiple ? Spoken{*multiple, i + 1, true} : signed_number(all, i);
         if (!spoken) spoken = all[i].kind == TokenKind::Word ? number_value(all, i) : typed_number_with_words(all, i);
         spoken = with_power_of_ten(all, i, spoken);
         // "eighty percent", "80 per cent": the words after the number read as the mark "%", as typed.
@@ -403,6 +398,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         const size_t percent = percent_words(all, end);
         if (!spoken && (all[i].kind != TokenKind::Number || percent == 0)) return std::nullopt;
         Rewrite rewrite{{spoken ? number_token(all[i], spoken->value) : all[i]}, end + percent};
+        if (multiple) rewrite.tokens.push_back(word_token("times", "times"));  // "tenfold": 10 times
         if (percent > 0) rewrite.tokens.push_back(Token{"%", "%", std::nan(""), false, TokenKind::Symbol});
         const std::string written = written_text(all.subspan(i, rewrite.next - i));
         notes.push_back("'" + written + "' read as " + written_text(rewrite.tokens));
