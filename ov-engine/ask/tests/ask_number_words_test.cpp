@@ -144,6 +144,23 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
     }
 }
 
+// Numbers said one after another, with no mark between them, are the items of a list: "three twenty" says the
+// hundreds of the next item, not the ones of "eighty", and a digit before "point" the whole of the next.
+TEST(AskNumberWords, NumbersSaidOneAfterAnotherAreAList) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zib two eighty three twenty and four forty s", "zib 280, 320 and 440 s"},
+        {"zap zero point zero eight zero point one and zero point one two", "zap 0.08, 0.1 and 0.12"},
+        {"zib one point two five point five m", "zib 1.2, 5.5 m"},
+        {"zib three hundred four hundred s", "zib 300, 400 s"},
+        {"zib eighty three kg", "zib 83 kg"},
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        std::vector<std::string> notes;
+        EXPECT_EQ(read_text(question, notes), read);
+    }
+}
+
 // A "comma" said between numbers that read as no decimal leaves the words around it unread, for the read-back to
 // refuse: a list said with commas, three digits that may group thousands.
 TEST(AskNumberWords, ACommaSaidInAListOrBeforeThousandsIsNoDecimal) {

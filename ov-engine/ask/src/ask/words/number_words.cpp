@@ -126,12 +126,14 @@ std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
     if (!small && is_article(first) && value_of(SCALES, word_at(tokens, i + 1))) small = std::pair{1, false};
     if (!small) return std::nullopt;
     Spoken spoken{static_cast<double>(small->first), i + 1, small->second};
-    // "two eighty", "one seventy four": a digit word right before tens says the hundreds.
+    // "two eighty", "one seventy four": a digit word right before tens says the hundreds ("eighty three twenty": 80,
+    // 320).
     if (const std::optional<Spoken> rest = small->first < 10 ? spoken_hundreds(tokens, i + 1) : std::nullopt;
         rest && rest->value >= 20 && rest->value < 100)
         return Spoken{small->first * 100 + rest->value, rest->next, true};
     const std::optional<int> ones = ones_value(word_at(tokens, spoken.next));
-    if (tens_value(first) && ones && *ones < 10) spoken = Spoken{spoken.value + *ones, spoken.next + 1, true};
+    if (tens_value(first) && ones && *ones < 10 && !tens_value(word_at(tokens, spoken.next + 1)))
+        spoken = Spoken{spoken.value + *ones, spoken.next + 1, true};
     if (word_at(tokens, spoken.next) == "hundred") {
         spoken = Spoken{spoken.value * 100, spoken.next + 1, true};
         if (const std::optional<Spoken> rest = added_hundreds(tokens, spoken.next); rest && rest->value < 100)
@@ -178,8 +180,8 @@ std::optional<Spoken> said_whole(std::span<const Token> tokens, size_t i) {
 }
 
 // "zero point zero four", "one point two", "point eight" after no article ("a TSFC of point six"): a whole and the
-// digits said after "point", or "comma" ("eleven comma five") where no comma nor number word is said after them or
-// before the whole (a list), nor three digits group thousands (11,500).
+// digits said after "point" (a digit before another "point" is the next whole), or "comma" ("eleven comma five") where
+// no comma nor number word is said after them or before the whole (a list), nor three digits group thousands (11,500).
 std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     const bool bare_point = word_at(tokens, i) == "point" && (i == 0 || !is_article(tokens[i - 1]));
     std::optional<Spoken> spoken = bare_point ? Spoken{0.0, i, false} : said_whole(tokens, i);
@@ -188,7 +190,8 @@ std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
         return spoken;
     std::string text = std::to_string(static_cast<long long>(spoken->value)) + ".";
     size_t k = spoken->next + 1;
-    for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))); ++k) text += char('0' + *digit);
+    for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))) && word_at(tokens, k + 1) != "point"; ++k)
+        text += char('0' + *digit);
     const auto on = [&](size_t at) { return word_at(tokens, at) == "comma" || is_number_word(word_at(tokens, at)); };
     if (mark == "comma" && (on(k) || on(i - 1) || (spoken->value > 0.0 && k - spoken->next == 4))) return spoken;
     if (k == spoken->next + 1) return bare_point ? std::nullopt : spoken;
@@ -402,6 +405,9 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         if (percent > 0) rewrite.tokens.push_back(Token{"%", "%", std::nan(""), false, TokenKind::Symbol});
         const std::string written = written_text(all.subspan(i, rewrite.next - i));
         notes.push_back("'" + written + "' read as " + written_text(rewrite.tokens));
+        // "two eighty three twenty and four forty": numbers said one after another are a list, parted as written.
+        if (all[i].kind == TokenKind::Word && rewrite.next < all.size() && number_value(all, rewrite.next))
+            rewrite.tokens.push_back(Token{",", ",", std::nan(""), false, TokenKind::Symbol});
         return rewrite;
     });
 }
