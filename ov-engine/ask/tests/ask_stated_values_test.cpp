@@ -373,9 +373,13 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
          "hold time at 30 m when the diver drains 2 m/s of stream, fin area ratio 2",
          R"({"d":"30 m","f":2.0})",
          {"q"}},
-        // The noun ends the words after "of": a stream sink is a sink.
+        // The noun ends the words after "of": a stream sink is a sink. A word running into the next value labels that.
         {"test_hold",
          "hold time at 30 m when the diver drains 2 m/s of stream sink, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        {"test_hold",
+         "hold time at 30 m when the diver drains 2 m/s of sink stream 3 fin area ratio 2",
          R"({"d":"30 m","q":"2 m/s","f":2.0})",
          {}},
         // So does a noun of a quantity of the value's unit after "in", or closing the value's phrase.

@@ -175,10 +175,11 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     if (state.tokens[of + 1].kind != TokenKind::Word) return false;
     // "of a zib" says whose the value is, not what it measures.
     if (state.tokens[of].lower != "of" || is_stop_word(state.tokens[of + 1].lower)) return false;
-    // The noun ends the words after "of": "of static thrust" measures a thrust.
+    // The noun ends the words after "of", before one running into a value: "of static thrust", "of thrust isp 300 s".
     constexpr size_t LONGEST_NAME = 3;
     size_t noun = of + 1;
-    while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME && is_content_word(state.tokens[noun + 1]))
+    while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME && is_content_word(state.tokens[noun + 1]) &&
+           !(noun + 2 < state.tokens.size() && is_number(state.tokens[noun + 2])))
         ++noun;
     return word_of_other_quantity(state, normal_word(state.tokens[noun]), input_words);
 }
