@@ -93,7 +93,7 @@ void replace_markers(std::vector<Token>& tokens, std::vector<Marker> markers) {
     for (const Marker& marker : markers) {
         const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(marker.at);
         const bool parted = marker.at == 0 || is_mark_of(tokens[marker.at - 1], ":,;");
-        if (!parted) *first = Token{",", ",", NAN, false, TokenKind::Symbol};
+        if (!parted) *first = symbol_token(",");
         tokens.erase(parted ? first : first + 1, first + static_cast<std::ptrdiff_t>(marker.length));
     }
 }
@@ -307,7 +307,7 @@ std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& 
         if (names_a_year(tokens, k, reader) || ((quote || bar) && after_mark) || colon_after_asking)
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
         else if (quote || bar)
-            tokens[k] = Token{quote ? "." : ";", quote ? "." : ";", NAN, false, TokenKind::Symbol};
+            tokens[k] = symbol_token(quote ? "." : ";");
     }
     if (!tokens.empty()) tokens.front().space_before = true;
     return tokens;

@@ -116,9 +116,9 @@ void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel
             continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
         for (Token* side : {&left, &right}) read_plain(*side, without_marks(side->text));
-        tokens[mid] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
+        tokens[mid] = symbol_token("/");
         right.space_before = false;
-        if (star) tokens[mid + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
+        if (star) tokens[mid + 2] = symbol_token("*");
     }
 }
 

@@ -27,6 +27,11 @@ inline Token word_token(std::string lower, std::string text) {
     return Token{std::move(lower), std::move(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
 }
 
+// A mark a reader writes into the question ("," parting a list, "%" for "percent"), glued to the token before it.
+inline Token symbol_token(const std::string& text) {
+    return Token{text, text, std::numeric_limits<double>::quiet_NaN(), false, TokenKind::Symbol};
+}
+
 // Whether the token is the punctuation or operator `text` ("/", "*", ",").
 inline bool is_symbol(const Token& token, std::string_view text) {
     return token.kind == TokenKind::Symbol && token.text == text;

@@ -185,8 +185,7 @@ bool read_as_ratio_piece(std::vector<Token>& tokens, size_t k) {
     if (!joined_by_slash(tokens, k, 1)) return false;
     if (tokens[k].lower.size() > 4 && tokens[k].lower.ends_with("star")) {
         tokens[k] = without_ending(tokens[k], 4);
-        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                      Token{"*", "*", NAN, false, TokenKind::Symbol});
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1, symbol_token("*"));
     }
     return true;
 }

@@ -402,12 +402,12 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         if (!spoken && (all[i].kind != TokenKind::Number || percent == 0)) return std::nullopt;
         Rewrite rewrite{{spoken ? number_token(all[i], spoken->value) : all[i]}, end + percent};
         if (multiple) rewrite.tokens.push_back(word_token("times", "times"));  // "tenfold": 10 times
-        if (percent > 0) rewrite.tokens.push_back(Token{"%", "%", std::nan(""), false, TokenKind::Symbol});
+        if (percent > 0) rewrite.tokens.push_back(symbol_token("%"));
         const std::string written = written_text(all.subspan(i, rewrite.next - i));
         notes.push_back("'" + written + "' read as " + written_text(rewrite.tokens));
         // "two eighty three twenty and four forty": numbers said one after another are a list, parted as written.
         if (all[i].kind == TokenKind::Word && rewrite.next < all.size() && number_value(all, rewrite.next))
-            rewrite.tokens.push_back(Token{",", ",", std::nan(""), false, TokenKind::Symbol});
+            rewrite.tokens.push_back(symbol_token(","));
         return rewrite;
     });
 }
