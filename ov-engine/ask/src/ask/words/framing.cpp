@@ -506,15 +506,15 @@ std::span<const Token> trim_lead_in(std::span<const Token> tokens) {
 // "Show that the zorp is constant, then find the glim at 3 km", "Prove that ... . Hence find ...": a claim to prove
 // asks nothing, and the values it states are the claim's; the question is what follows "then", or the next sentence.
 std::vector<Token> without_claim_to_prove(std::vector<Token> tokens) {
+    size_t start = 0;
+    while (start < tokens.size() &&
+           phrase_length(tokens, start, "show that, prove that, verify that, explain why") == 0)
+        start = sentence_end(tokens, start);
+    const size_t end = sentence_end(tokens, start);
     const auto goes_on = [](const Token& token) { return token.lower == "then" || token.lower == "hence"; };
-    for (size_t start = 0, end = 0; start < tokens.size(); start = end) {
-        end = sentence_end(tokens, start);
-        if (phrase_length(tokens, start, "show that, prove that, verify that, explain why") == 0) continue;
-        const auto claim = std::span(tokens).subspan(start, end - start);
-        const size_t after = std::min(end, start + (std::ranges::find_if(claim, goes_on) - claim.begin()) + 1);
-        if (after < tokens.size()) tokens.erase(tokens.begin() + start, tokens.begin() + after);
-        break;
-    }
+    const auto claim = std::span(tokens).subspan(start, end - start);
+    const size_t after = std::min(end, start + (std::ranges::find_if(claim, goes_on) - claim.begin()) + 1);
+    if (after < tokens.size()) tokens.erase(tokens.begin() + start, tokens.begin() + after);
     return tokens;
 }
 
